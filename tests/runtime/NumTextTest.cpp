@@ -30,7 +30,9 @@ TEST(NumericTest, AcceptsAndRefuses) {
     auto v = rt::ParseNumber(c.text);
     EXPECT_EQ(v.has_value(), c.ok) << '"' << c.text << '"';
     EXPECT_EQ(rt::IsNumeric(c.text), c.ok) << '"' << c.text << '"';
-    if (c.ok && v) EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    if (c.ok && v) {
+      EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
   }
 }
 
