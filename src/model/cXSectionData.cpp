@@ -1,0 +1,570 @@
+#include "model/cXSectionData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/cWSLine.h"
+#include "model/modMath.h"
+#include "runtime/Notifier.h"
+#include "runtime/NumText.h"
+#include "runtime/RuntimeFailure.h"
+#include "runtime/Text.h"
+
+namespace {
+
+// Height of the walls that close the section above its highest ground point.
+constexpr double kWallHeight = 1000;
+// A water surface no higher than this above the lowest ground point carries nothing.
+constexpr double kDryLimit = 0.0001;
+// An n that differs from the current plot segment's by more than this starts a new plot segment.
+constexpr double kPlotNTolerance = 1e-8;
+
+const char* const kQ = "\"";
+
+std::string Quoted(const char* name) { return std::string(kQ) + name + kQ; }
+
+// Conveyance shape factor of one piece of a split subsection; a piece without
+// positive area or perimeter carries no flow.
+double ShapeFactor(double a, double p) {
+  if (a > 0 && p > 0) return std::pow(a, 5.0 / 3.0) / std::pow(p, 2.0 / 3.0);
+  return 0;
+}
+
+}  // namespace
+
+cXSectionData::cXSectionData() { Class_Initialize(); }
+
+void cXSectionData::Class_Initialize() {
+  nTolerance_ = 1e-6;
+  numPoints_ = 0;
+  lastPoint_ = 0;
+  numSegPoints_ = 0;
+  points_.assign(1, XSectionPoint{});
+  segments_.clear();
+  mannNSecs_.Clear();
+  mannPlotSegments_.Clear();
+  sChannelSlope_.clear();
+  sLOB_.clear();
+  sROB_.clear();
+  channelSlope_ = lobStation_ = robStation_ = 0;
+  xMin_ = xMax_ = yMin_ = yMax_ = minElev_ = 0;
+  wet_.clear();
+  flowSubs_.clear();
+}
+
+const cXSectionData::XSectionPoint& cXSectionData::Pt(long i) const {
+  if (i < 0 || i >= static_cast<long>(points_.size())) rt::Fail(rt::kSubscriptOutOfRange);
+  return points_[static_cast<size_t>(i)];
+}
+
+double cXSectionData::GetPointX(long Lp) const { return Pt(Lp).X; }
+double cXSectionData::GetPointY(long Lp) const { return Pt(Lp).Y; }
+
+void cXSectionData::AddDataPoint(const std::string& sStation, const std::string& sElevation,
+                                 const std::string& sManningN, long lrow) {
+  // A point added after processing drops the walls: the section must be processed again.
+  points_.resize(static_cast<size_t>(numPoints_) + 1);
+  lastPoint_ = 0;
+  XSectionPoint p;
+  p.sX = sStation;
+  p.sY = sElevation;
+  p.sN = sManningN;
+  p.Row = lrow;
+  points_.push_back(std::move(p));
+  ++numPoints_;
+}
+
+void cXSectionData::GetDataFromGrid(const rt::TextGrid& grd, const std::string& sChannelSlope,
+                                    const std::string& sLOB, const std::string& sROB) {
+  numPoints_ = 0;
+  lastPoint_ = 0;
+  points_.assign(1, XSectionPoint{});
+
+  const long rows = grd.Rows();
+  const long cols = grd.Cols();
+  std::vector<std::string> cells(4);
+  for (long r = 1; r < rows; ++r) {
+    bool any = false;
+    for (long c = 1; c < 4; ++c) cells[static_cast<size_t>(c)].clear();
+    for (long c = 1; c < cols; ++c) {
+      std::string t = rt::Trim(grd.TextMatrix(r, c));
+      if (!t.empty()) any = true;
+      if (c < 4) cells[static_cast<size_t>(c)] = std::move(t);
+    }
+    if (any) AddDataPoint(cells[1], cells[2], cells[3], r);
+  }
+
+  sChannelSlope_ = rt::Trim(sChannelSlope);
+  sLOB_ = rt::Trim(sLOB);
+  sROB_ = rt::Trim(sROB);
+}
+
+bool cXSectionData::CheckData(std::string& sErrMsg) {
+  const std::string sStation = Quoted("Station");
+  const std::string sElevation = Quoted("Elevation");
+  const std::string sMannN = Quoted("Manning n");
+  auto row = [](const XSectionPoint& p) { return rt::FormatInt(p.Row); };
+
+  if (numPoints_ <= 0) {
+    sErrMsg = "There are no data points in the cross-section.";
+    return true;
+  }
+
+  for (long i = 1; i <= numPoints_; ++i) {
+    const XSectionPoint& p = points_[static_cast<size_t>(i)];
+    if (p.sX.empty()) {
+      sErrMsg = "You are missing a value for the " + sStation + " for Point " + row(p);
+      return true;
+    }
+    if (p.sY.empty()) {
+      sErrMsg = "You are missing a value for the " + sElevation + " for Point " + row(p);
+      return true;
+    }
+  }
+
+  if (points_[1].sN.empty()) {
+    sErrMsg = "A " + sMannN + " value must be assigned for the first station, Point " + row(points_[1]);
+    return true;
+  }
+
+  for (long i = 1; i <= numPoints_; ++i) {
+    XSectionPoint& p = points_[static_cast<size_t>(i)];
+    const std::string r = row(p);
+    auto x = rt::ParseNumber(p.sX);
+    if (!x) {
+      sErrMsg = "The value entered for " + sStation + " for Point " + r +
+                " can not be evaluated as a number. Please re-enter.";
+      return true;
+    }
+    p.X = *x;
+    auto y = rt::ParseNumber(p.sY);
+    if (!y) {
+      sErrMsg = "The value entered for " + sElevation + " for Point " + r +
+                " can not be evaluated as a number. Please re-enter.";
+      return true;
+    }
+    p.Y = *y;
+    p.N = 0;
+    if (rt::Trim(p.sN).empty()) continue;
+    auto n = rt::ParseNumber(p.sN);
+    if (!n) {
+      sErrMsg = "The value entered for " + sMannN + " for Point " + r +
+                " can not be evaluated as a number. Please re-enter.";
+      return true;
+    }
+    p.N = *n;
+    if (!(p.N > 0)) {
+      sErrMsg = "The value entered for " + sMannN + " for Point " + r + " is <= 0. A " + sMannN +
+                " value must be > 0.";
+      return true;
+    }
+  }
+
+  for (long j = 2; j <= numPoints_; ++j) {
+    const XSectionPoint& a = points_[static_cast<size_t>(j - 1)];
+    const XSectionPoint& b = points_[static_cast<size_t>(j)];
+    if (b.X < a.X) {
+      sErrMsg = sStation + " values can not decrease (although they can be equal). Check the " + sStation +
+                " values for Point " + row(a) + " and Point " + row(b) + ".";
+      return true;
+    }
+  }
+
+  const std::string sSlope = Quoted("Channel Slope");
+  if (rt::Trim(sChannelSlope_).empty()) {
+    sErrMsg = "You need to enter a value for " + sSlope + ".";
+    return true;
+  }
+  auto s = rt::ParseNumber(sChannelSlope_);
+  if (!s) {
+    sErrMsg = "The " + sSlope + " value can not be evaluated as a number. Please re-enter.";
+    return true;
+  }
+  channelSlope_ = *s;
+  if (!(channelSlope_ > 0)) {
+    sErrMsg = "The " + sSlope + " value equals " + rt::FormatGeneral(channelSlope_) + ". The " + sSlope +
+              " must be > 0.";
+    return true;
+  }
+
+  const std::string sLeft = Quoted("Left Overbank Station");
+  const std::string sRight = Quoted("Right Overbank Station");
+  if (sLOB_.empty()) {
+    sErrMsg = "Please enter a value for the " + sLeft + ".";
+    return true;
+  }
+  auto l = rt::ParseNumber(sLOB_);
+  if (!l) {
+    sErrMsg = "The " + sLeft + " value can not be evaluated as a number. Please re-enter.";
+    return true;
+  }
+  lobStation_ = *l;
+  if (lobStation_ < points_[1].X) {
+    sErrMsg = "The " + sLeft + " must be >= the minimum valley station.";
+    return true;
+  }
+
+  if (sROB_.empty()) {
+    sErrMsg = "Please enter a value for the " + sRight + ".";
+    return true;
+  }
+  auto rr = rt::ParseNumber(sROB_);
+  if (!rr) {
+    sErrMsg = "The " + sRight + " value can not be evaluated as a number. Please re-enter.";
+    return true;
+  }
+  robStation_ = *rr;
+  if (robStation_ > points_[static_cast<size_t>(numPoints_)].X) {
+    sErrMsg = "The " + sRight + " must be <= the maximum valley station.";
+    return true;
+  }
+
+  if (robStation_ < lobStation_) {
+    sErrMsg = "The " + sLeft + " must be smaller than the " + sRight + ".";
+    return true;
+  }
+  return false;
+}
+
+void cXSectionData::FindMaxRealDataElevation(double& dMaxRealElevation) const {
+  if (numPoints_ < 1) rt::Fail(rt::kSubscriptOutOfRange);
+  double m = points_[1].Y;
+  for (long i = 2; i <= numPoints_; ++i) {
+    const double y = points_[static_cast<size_t>(i)].Y;
+    if (y > m) m = y;
+  }
+  dMaxRealElevation = m;
+}
+
+void cXSectionData::ProcessRawData() {
+  double maxY = 0;
+  FindMaxRealDataElevation(maxY);
+  const long n = numPoints_;
+
+  points_.resize(static_cast<size_t>(n) + 2);
+  lastPoint_ = n + 1;
+  XSectionPoint wall;
+  wall.Y = maxY + kWallHeight;
+  wall.X = points_[1].X;
+  points_[0] = wall;
+  wall.X = points_[static_cast<size_t>(n)].X;
+  points_[static_cast<size_t>(n) + 1] = wall;
+
+  segments_.assign(static_cast<size_t>(n) + 1, XSectionSegment{});
+  for (long i = 0; i <= n; ++i) {
+    XSectionSegment& s = segments_[static_cast<size_t>(i)];
+    if (points_[static_cast<size_t>(i)].Y > points_[static_cast<size_t>(i) + 1].Y) {
+      s.lowEnd = i + 1;
+      s.highEnd = i;
+    } else {
+      s.lowEnd = i;
+      s.highEnd = i + 1;
+    }
+  }
+
+  xMin_ = xMax_ = points_[1].X;
+  yMin_ = yMax_ = points_[1].Y;
+  for (long i = 2; i <= n; ++i) {
+    const XSectionPoint& p = points_[static_cast<size_t>(i)];
+    if (p.X < xMin_) xMin_ = p.X;
+    if (p.X > xMax_) xMax_ = p.X;
+    if (p.Y < yMin_) yMin_ = p.Y;
+    if (p.Y > yMax_) yMax_ = p.Y;
+  }
+  minElev_ = yMin_;
+
+  mannPlotSegments_.Clear();
+  MannPlotSegment cur;
+  cur.X1 = points_[1].X;
+  cur.Y1 = points_[1].Y;
+  cur.n = points_[1].N;
+  for (long i = 2; i <= n - 1; ++i) {
+    const XSectionPoint& p = points_[static_cast<size_t>(i)];
+    if (p.N > 0 && std::fabs(p.N - cur.n) > kPlotNTolerance) {
+      cur.X2 = p.X;
+      cur.Y2 = p.Y;
+      mannPlotSegments_.Add(cur);
+      cur = MannPlotSegment{};
+      cur.X1 = p.X;
+      cur.Y1 = p.Y;
+      cur.n = p.N;
+    }
+  }
+  cur.X2 = points_[static_cast<size_t>(n)].X;
+  cur.Y2 = points_[static_cast<size_t>(n)].Y;
+  mannPlotSegments_.Add(cur);
+
+  numSegPoints_ = n;
+  DefineMannNSec();
+
+  wet_.assign(static_cast<size_t>(n) + 1, WetSegment{});
+  flowSubs_.clear();
+  flowSubs_.reserve(static_cast<size_t>(mannNSecs_.Count()) + 4);
+}
+
+void cXSectionData::DefineMannNSec() {
+  mannNSecs_.Clear();
+  const long n = numSegPoints_;
+  MannNSec cur;
+  cur.firstPoint = 0;
+  cur.n = Pt(1).N;
+  for (long i = 2; i <= n - 1; ++i) {
+    const double ni = points_[static_cast<size_t>(i)].N;
+    if (ni > 0 && std::fabs(ni - cur.n) > nTolerance_) {
+      cur.lastPoint = i - 1;
+      mannNSecs_.Add(cur);
+      cur = MannNSec{i, 0, ni};
+    }
+  }
+  cur.lastPoint = n;
+  mannNSecs_.Add(cur);
+}
+
+// ---------------------------------------------------------------------------
+// Hydraulics
+
+void cXSectionData::FindIntersect(double dWSElev, long lSecNum, double& dXi, double& dYi) const {
+  if (lSecNum < 0 || lSecNum >= static_cast<long>(segments_.size())) rt::Fail(rt::kSubscriptOutOfRange);
+  const XSectionSegment& s = segments_[static_cast<size_t>(lSecNum)];
+  const XSectionPoint& hi = points_[static_cast<size_t>(s.highEnd)];
+  if (std::fabs(dWSElev - hi.Y) < kDryLimit) {
+    dXi = hi.X;
+    dYi = hi.Y;
+    return;
+  }
+  const XSectionPoint& a = points_[static_cast<size_t>(lSecNum)];
+  const XSectionPoint& b = points_[static_cast<size_t>(lSecNum) + 1];
+  double t = rt::Divide(dWSElev - a.Y, b.Y - a.Y);
+  if (t < 0 || t > 1) {
+    rt::ShowMessage("Warning: Alpha = " + rt::FormatGeneral(t) + ", out of range for segment " +
+                    rt::FormatInt(lSecNum) + ".");
+    t = std::clamp(t, 0.0, 1.0);
+  }
+  dXi = a.X + (b.X - a.X) * t;
+  dYi = a.Y + (b.Y - a.Y) * t;
+}
+
+void cXSectionData::GetSectionAreaWPs(double dWSElev) const {
+  const double ws = dWSElev;
+  const long n = static_cast<long>(segments_.size()) - 1;
+  wet_.assign(segments_.size(), WetSegment{});
+  for (long i = 0; i <= n; ++i) {
+    const XSectionSegment& s = segments_[static_cast<size_t>(i)];
+    const XSectionPoint& p0 = points_[static_cast<size_t>(i)];
+    const XSectionPoint& p1 = points_[static_cast<size_t>(i) + 1];
+    if (ws <= points_[static_cast<size_t>(s.lowEnd)].Y) continue;
+    WetSegment& w = wet_[static_cast<size_t>(i)];
+    double xa = p0.X, ya = p0.Y, xb = p1.X, yb = p1.Y;
+    if (!(ws > points_[static_cast<size_t>(s.highEnd)].Y)) {
+      FindIntersect(ws, i, w.xi, w.yi);
+      if (p1.Y >= p0.Y) {
+        w.cutRight = true;
+        xb = w.xi;
+        yb = w.yi;
+      } else {
+        w.cutLeft = true;
+        xa = w.xi;
+        ya = w.yi;
+      }
+    }
+    w.wettedLength = modMath::Distance(xa, ya, xb, yb);
+    w.area = (xb - xa) * ((ws - ya) + (ws - yb)) / 2;
+    w.wet = true;
+  }
+}
+
+void cXSectionData::GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, double& dQ, double& dArea,
+                                std::array<double, 3>& dQDist, double& dAlpha1,
+                                std::array<double, 3>& dWetArea) const {
+  dQDist = {0, 0, 0};
+  dWetArea = {0, 0, 0};
+  if (dWSElev <= minElev_ + kDryLimit) {
+    dQ = 0;
+    dArea = 0;
+    dAlpha1 = 0;
+    return;
+  }
+  if (lastPoint_ == 0) rt::Fail(rt::kSubscriptOutOfRange);  // not processed
+
+  GetSectionAreaWPs(dWSElev);
+
+  // Flow subsections: wet runs that never cross a Manning n subsection boundary.
+  flowSubs_.clear();
+  for (long j = 1; j <= mannNSecs_.Count(); ++j) {
+    const MannNSec& ms = mannNSecs_[j];
+    bool open = false;
+    for (long i = ms.firstPoint; i <= ms.lastPoint; ++i) {
+      const WetSegment& w = wet_[static_cast<size_t>(i)];
+      if (!open) {
+        if (!w.wet) continue;
+        FlowSubsection fs;
+        fs.firstSeg = i;
+        fs.nSec = j;
+        if (w.cutRight) {
+          fs.lastSeg = i;
+        } else {
+          open = true;
+        }
+        flowSubs_.push_back(fs);
+      } else if (w.cutRight) {
+        flowSubs_.back().lastSeg = i;
+        open = false;
+      }
+    }
+    if (open) flowSubs_.back().lastSeg = ms.lastPoint;
+  }
+
+  double q = 0, area = 0, terms = 0;
+  for (FlowSubsection& fs : flowSubs_) {
+    double a = 0, p = 0;
+    for (long i = fs.firstSeg; i <= fs.lastSeg; ++i) {
+      const WetSegment& w = wet_[static_cast<size_t>(i)];
+      a += w.area;
+      p += w.wettedLength;
+    }
+    fs.A = a;
+    fs.P = p;
+    // A run of vertical or repeated points has no conveyance.
+    fs.Q = (a > 0 && p > 0) ? rt::Finite(modMath::ManningQ(mannNSecs_[fs.nSec].n, a, p, channelSlope_)) : 0;
+    double term = 0;
+    if (a > 0) {
+      fs.V = fs.Q / a;
+      term = fs.V * fs.V * fs.Q;
+    }
+    fs.V2Q = term;
+    q += fs.Q;
+    area += a;
+    terms += term;
+    if (a > 0) {
+      SplitSubsectionFlow(dWSElev, dLAbutX, dRAbutX, fs);
+      dQDist[0] += fs.QLeft;
+      dQDist[1] += fs.QMiddle;
+      dQDist[2] += fs.QRight;
+      dWetArea[0] += fs.ALeft;
+      dWetArea[1] += fs.AMiddle;
+      dWetArea[2] += fs.ARight;
+    }
+  }
+
+  dQ = q;
+  dArea = area;
+  if (area > 0 && q > 0) {
+    const double vbar = q / area;
+    dAlpha1 = rt::Finite(terms / (vbar * vbar * q));
+  } else {
+    dAlpha1 = 0;
+  }
+}
+
+void cXSectionData::SplitSubsectionFlow(double dWSElev, double dLAbutX, double dRAbutX,
+                                        FlowSubsection& fs) const {
+  const double ws = dWSElev;
+  const double L = dLAbutX;
+  const double R = dRAbutX;
+  double aL = 0, pL = 0, aR = 0, pR = 0;
+
+  for (long i = fs.firstSeg; i <= fs.lastSeg; ++i) {
+    const WetSegment& w = wet_[static_cast<size_t>(i)];
+    const XSectionPoint& p0 = points_[static_cast<size_t>(i)];
+    const XSectionPoint& p1 = points_[static_cast<size_t>(i) + 1];
+    const bool full = w.wet && !w.cutLeft && !w.cutRight;
+
+    // Left of L.
+    if (L >= p1.X) {
+      aL += w.area;
+      pL += w.wettedLength;
+    } else if (L > p0.X) {
+      const double yL = p0.Y + (p1.Y - p0.Y) * (L - p0.X) / (p1.X - p0.X);
+      if (full || (w.cutRight && !(L >= w.xi))) {
+        aL += (L - p0.X) * ((ws - p0.Y) + (ws - yL)) / 2;
+        pL += modMath::Distance(p0.X, p0.Y, L, yL);
+      } else if (w.cutLeft) {
+        if (L > w.xi) {
+          aL += (L - w.xi) * (ws - yL) / 2;
+          pL += modMath::Distance(w.xi, w.yi, L, yL);
+        }
+      } else if (w.cutRight) {
+        aL += w.area;
+        pL += w.wettedLength;
+      }
+    }
+
+    // Right of R.
+    if (R <= p0.X) {
+      aR += w.area;
+      pR += w.wettedLength;
+    } else if (R < p1.X) {
+      const double yR = p0.Y + (p1.Y - p0.Y) * (R - p0.X) / (p1.X - p0.X);
+      if (full || (w.cutLeft && R > w.xi)) {
+        aR += (p1.X - R) * ((ws - yR) + (ws - p1.Y)) / 2;
+        pR += modMath::Distance(R, yR, p1.X, p1.Y);
+      } else if (w.cutLeft) {
+        aR += w.area;
+        pR += w.wettedLength;
+      } else if (w.cutRight) {
+        if (R < w.xi) {
+          aR += (w.xi - R) * (ws - yR) / 2;
+          pR += modMath::Distance(R, yR, w.xi, w.yi);
+        }
+      }
+    }
+  }
+
+  const double aM = fs.A - aL - aR;
+  const double pM = fs.P - pL - pR;
+  const double fL = ShapeFactor(aL, pL);
+  const double fM = ShapeFactor(aM, pM);
+  const double fR = ShapeFactor(aR, pR);
+  const double fSum = fL + fM + fR;
+  fs.ALeft = aL;
+  fs.AMiddle = aM;
+  fs.ARight = aR;
+  if (fSum > 0) {
+    fs.QLeft = fs.Q * fL / fSum;
+    fs.QMiddle = fs.Q * fM / fSum;
+    fs.QRight = fs.Q * fR / fSum;
+  } else {
+    // Only rounding can leave no piece with conveyance; keep the flow in the middle.
+    fs.QLeft = 0;
+    fs.QMiddle = fs.Q;
+    fs.QRight = 0;
+  }
+}
+
+void cXSectionData::GetWSPlotLines(cWSLine& WSLine) const {
+  WSLine.ClearData();
+  const double ws = WSLine.WSElev();
+  double sx = 0, sy = 0;
+  const long n = static_cast<long>(segments_.size()) - 1;
+  for (long i = 0; i <= n; ++i) {
+    const XSectionSegment& s = segments_[static_cast<size_t>(i)];
+    if (points_[static_cast<size_t>(s.lowEnd)].Y < ws && ws <= points_[static_cast<size_t>(s.highEnd)].Y) {
+      double xi = 0, yi = 0;
+      FindIntersect(ws, i, xi, yi);
+      if (points_[static_cast<size_t>(i) + 1].Y >= points_[static_cast<size_t>(i)].Y) {
+        WSLine.AddLine(sx, sy, xi, yi);
+      } else {
+        sx = xi;
+        sy = yi;
+      }
+    }
+  }
+}
+
+double cXSectionData::BottomElevFromStation(double dStation) const {
+  const long n = numPoints_;
+  if (lastPoint_ == 0 || n < 1) rt::Fail(rt::kSubscriptOutOfRange);  // not processed
+  const double s = dStation;
+  // Outside the section: the elevation of the nearest end point.
+  if (!(s >= points_[1].X)) return points_[1].Y;
+  if (s > points_[static_cast<size_t>(n)].X) return points_[static_cast<size_t>(n)].Y;
+  // A station on a point gives that point's elevation (the first of equal
+  // stations); vertical segments are never interpolated.
+  for (long i = 1; i < n; ++i) {
+    const XSectionPoint& a = points_[static_cast<size_t>(i)];
+    const XSectionPoint& b = points_[static_cast<size_t>(i) + 1];
+    if (s == a.X) return a.Y;
+    if (a.X < s && s < b.X) return a.Y + (b.Y - a.Y) * ((s - a.X) / (b.X - a.X));
+  }
+  return points_[static_cast<size_t>(n)].Y;
+}

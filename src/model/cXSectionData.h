@@ -1,0 +1,171 @@
+#pragma once
+// The valley cross-section: ground points (station, elevation, Manning n) as
+// typed and as parsed, the channel slope and the two overbank stations. Once
+// checked and processed it closes itself with two vertical walls 1000 ft above
+// its highest point and answers the hydraulic questions of a water surface:
+// flow area, Manning discharge over flow subsections, velocity-head
+// coefficient, and the split of discharge and area at two stations.
+//
+// Points entered are 1..N; after ProcessRawData point 0 and point N+1 are the
+// walls and NumDataPoints() returns N+1. "Point <r>" in a check message is the
+// grid row the point was read from.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "runtime/List1.h"
+#include "runtime/TextGrid.h"
+
+class cWSLine;
+
+class cXSectionData {
+ public:
+  struct XSectionPoint {
+    double X = 0;     // station (ft); 0 until parsed
+    std::string sX;   // station as read
+    double Y = 0;     // elevation (ft); 0 until parsed
+    std::string sY;   // elevation as read
+    double N = 0;     // Manning n; 0 = none given at this point
+    std::string sN;   // Manning n as read
+    long Row = 0;     // grid row the point came from
+  };
+
+  // Segment i joins point i and point i+1; lowEnd/highEnd are point indexes.
+  struct XSectionSegment {
+    long lowEnd = 0;
+    long highEnd = 0;
+  };
+
+  // A Manning n subsection covers the segments firstPoint..lastPoint.
+  struct MannNSec {
+    long firstPoint = 0;
+    long lastPoint = 0;
+    double n = 0;
+  };
+
+  struct MannPlotSegment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double n = 0;
+  };
+
+  cXSectionData();
+
+  // Back to the empty state of construction.
+  void Class_Initialize();
+
+  // Appends a point with the texts unchanged; its numbers stay 0.
+  void AddDataPoint(const std::string& sStation, const std::string& sElevation, const std::string& sManningN,
+                    long lrow);
+
+  // 0 before ProcessRawData, N+1 after (the right wall's index).
+  long NumDataPoints() const { return lastPoint_; }
+
+  // Closes the section with its walls and builds segments, extents, n
+  // subsections and n plot segments. Needs a passed CheckData.
+  void ProcessRawData();
+  void DefineMannNSec();
+  long NumMannNSec() const { return mannNSecs_.Count(); }
+  long NumMannPlotSegments() const { return mannPlotSegments_.Count(); }
+
+  // ---- hydraulics (need a processed section) ----
+
+  // Fills the wet-segment scratch table for one water surface.
+  void GetSectionAreaWPs(double dWSElev) const;
+
+  // Discharge (cfs) and flow area (sq ft) at dWSElev, the shares of both left
+  // of dLAbutX, between, and right of dRAbutX (index 0, 1, 2), and the
+  // velocity-head coefficient.
+  void GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, double& dQ, double& dArea,
+                   std::array<double, 3>& dQDist, double& dAlpha1, std::array<double, 3>& dWetArea) const;
+
+  // Where segment lSecNum (0..N) meets the elevation dWSElev.
+  void FindIntersect(double dWSElev, long lSecNum, double& dXi, double& dYi) const;
+
+  // Empties WSLine and adds one line per wet stretch at WSLine.WSElev().
+  void GetWSPlotLines(cWSLine& WSLine) const;
+
+  // Ground elevation at a station by linear interpolation along the ground line.
+  double BottomElevFromStation(double dStation) const;
+
+  // ---- data ----
+
+  const std::string& ChannelSlope() const { return sChannelSlope_; }
+  void setChannelSlope(const std::string& vNewValue) { sChannelSlope_ = vNewValue; }
+  double ChannelSlopeValue() const { return channelSlope_; }
+  double LOBStation() const { return lobStation_; }
+  double ROBStation() const { return robStation_; }
+
+  double MinElev() const { return minElev_; }
+  double Xmin() const { return xMin_; }
+  double Xmax() const { return xMax_; }
+  double Ymin() const { return yMin_; }
+  double Ymax() const { return yMax_; }
+
+  // Point 0..NumDataPoints() (0 and N+1 are the walls once processed).
+  double GetPointX(long Lp) const;
+  double GetPointY(long Lp) const;
+
+  // Plot segment 1..NumMannPlotSegments(); index 0 exists and holds 0.
+  double GetMannPlotSegmentX1(long i) const { return mannPlotSegments_[i].X1; }
+  double GetMannPlotSegmentY1(long i) const { return mannPlotSegments_[i].Y1; }
+  double GetMannPlotSegmentX2(long i) const { return mannPlotSegments_[i].X2; }
+  double GetMannPlotSegmentY2(long i) const { return mannPlotSegments_[i].Y2; }
+  double GetMannPlotSegmentMannN(long i) const { return mannPlotSegments_[i].n; }
+
+  // Reads the points from the valley point grid (columns 1..3: station,
+  // elevation, Manning n; blank rows skipped) and the three texts, trimmed.
+  void GetDataFromGrid(const rt::TextGrid& grd, const std::string& sChannelSlope, const std::string& sLOB,
+                       const std::string& sROB);
+
+  // Checks and parses the input. Returns true on an error and sets sErrMsg to
+  // the first broken rule's message; on success sErrMsg is left as it was.
+  bool CheckData(std::string& sErrMsg);
+
+  // Highest elevation of the entered points 1..N (needs at least one).
+  void FindMaxRealDataElevation(double& dMaxRealElevation) const;
+
+ private:
+  struct WetSegment {
+    bool wet = false;
+    bool cutLeft = false;
+    bool cutRight = false;
+    double area = 0;
+    double wettedLength = 0;
+    double xi = 0;
+    double yi = 0;
+  };
+
+  struct FlowSubsection {
+    long firstSeg = 0;
+    long lastSeg = 0;
+    double P = 0;
+    double A = 0;
+    long nSec = 0;
+    double Q = 0;
+    double QLeft = 0, QMiddle = 0, QRight = 0;
+    double V = 0;
+    double V2Q = 0;
+    double ALeft = 0, AMiddle = 0, ARight = 0;
+  };
+
+  const XSectionPoint& Pt(long i) const;
+  void SplitSubsectionFlow(double dWSElev, double dLAbutX, double dRAbutX, FlowSubsection& fs) const;
+
+  double nTolerance_ = 1e-6;
+  long numPoints_ = 0;   // N
+  long lastPoint_ = 0;   // 0, or N+1 once processed
+  long numSegPoints_ = 0;  // N as saved for the hydraulics
+  std::vector<XSectionPoint> points_;  // 0..N, then 0..N+1
+
+  std::string sChannelSlope_, sLOB_, sROB_;
+  double channelSlope_ = 0, lobStation_ = 0, robStation_ = 0;
+  double xMin_ = 0, xMax_ = 0, yMin_ = 0, yMax_ = 0, minElev_ = 0;
+
+  std::vector<XSectionSegment> segments_;  // 0..N
+  rt::List1<MannNSec> mannNSecs_;
+  rt::List1<MannPlotSegment> mannPlotSegments_;
+
+  // Per-call scratch, rebuilt by every hydraulic call.
+  mutable std::vector<WetSegment> wet_;
+  mutable std::vector<FlowSubsection> flowSubs_;
+};
