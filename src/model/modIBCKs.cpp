@@ -85,9 +85,9 @@ double CurveValue(const CurveRules& rules, long maxCurve, const Coeffs& coeffs, 
 // of a family at M and evaluates it at theta. False when a curve value or the
 // solve failed (bIsError and sErrMsg then say why). The solver only fails on
 // coinciding angles, which the tables do not have.
-bool Interpolate(const std::string& prefix, long n, const rt::List1<double>& thetas, double (*curveAt)(long, double, bool&, std::string&),
-                 double theta, double M, double& maxLUError, bool& bIsError, std::string& sErrMsg,
-                 double& result) {
+bool Interpolate(const std::string& prefix, long n, const rt::List1<double>& thetas,
+                 double (*curveAt)(long, double, bool&, std::string&), double theta, double M,
+                 double& maxLUError, bool& bIsError, std::string& sErrMsg, double& result) {
   modMath::Matrix1 A = modMath::MakeMatrix(n);
   modMath::Vector1 b = modMath::MakeVector(n);
   for (long i = 0; i <= n - 1; ++i) {
