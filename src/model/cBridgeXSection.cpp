@@ -238,16 +238,18 @@ void cBridgeXSection::LowerDeckData(std::vector<double>& dLowerDeckData) const {
 
 double cBridgeXSection::ElevFromStation(double dStation) const {
   RequireProcessed();
+  // At or outside an end (a pier box reaching past it): that end point.
+  if (!(dStation > P(1).X)) return P(1).Y;
+  if (dStation > P(n_).X) return P(n_).Y;
   // Vertical stretches (the walls, a vertical bank) have no width to
-  // interpolate over; the ground there is found on the neighbouring segment.
-  for (long i = 0; i <= n_; ++i) {
+  // interpolate over; the ground there is found on the segment before them.
+  for (long i = 1; i <= n_ - 1; ++i) {
     const BridgeXSectionPoint& a = P(i);
     const BridgeXSectionPoint& b = P(i + 1);
     if (a.X == b.X) continue;
     if (a.X <= dStation && dStation <= b.X) return a.Y + (b.Y - a.Y) * (dStation - a.X) / (b.X - a.X);
   }
-  // Outside the section (a pier box reaching past an end): the nearer end point.
-  return dStation <= P(1).X ? P(1).Y : P(n_).Y;
+  return P(n_).Y;
 }
 
 void cBridgeXSection::FindBLeftRight(double dWSElev1, double& dBElev, double& dLeftX, double& dRightX) const {

@@ -206,6 +206,8 @@ TEST(cBridgeXSection, ElevFromStation) {
   for (const auto& [station, elev] : cases) EXPECT_DOUBLE_EQ(b.ElevFromStation(station), elev) << station;
 
   EXPECT_EQ(Processed({{"5", "7"}}).ElevFromStation(5), 7);  // a section of one point
+  // A vertical first bank: the first station is the first point's elevation.
+  EXPECT_EQ(Processed({{"0", "10"}, {"0", "2"}, {"10", "2"}}).ElevFromStation(0), 10);
   const cBridgeXSection unprocessed = Read(kV);
   EXPECT_THROW(unprocessed.ElevFromStation(5), rt::RuntimeFailure);
 }
