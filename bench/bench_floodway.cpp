@@ -1,6 +1,8 @@
 // Automatic floodway encroachment for eight design discharges on a 500-point
-// valley section with five Manning n subsections: a rise of 0.5 ft, every
-// discharge spilling onto both overbanks (floodway widths of 45 to 556 ft).
+// valley section with five Manning n subsections, every discharge spilling onto
+// both overbanks. The argument is the allowable rise in tenths of a foot: 0.5 ft
+// gives floodway widths of 45 to 556 ft, 1 ft narrower ones. The search costs
+// one evaluation of the section per foot of floodway width.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -56,7 +58,7 @@ void BM_FloodwayAutomatic8Q(benchmark::State& state) {
     cFloodway fw;
     fw.setValleyXSection(&xs);
     for (double q : qs) fw.AddDesignQ("", q);
-    fw.setTargetRise("0.5");
+    fw.setTargetRise(rt::FormatGeneral(static_cast<double>(state.range(0)) / 10));
     fw.setCompOption(0);
     std::string msg;
     if (fw.DataCheck(msg)) state.SkipWithError(msg.c_str());
@@ -65,6 +67,6 @@ void BM_FloodwayAutomatic8Q(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(sink);
 }
-BENCHMARK(BM_FloodwayAutomatic8Q)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloodwayAutomatic8Q)->ArgName("rise_tenths")->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

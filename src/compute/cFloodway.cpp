@@ -320,11 +320,17 @@ void cFloodway::ComputeFloodwayManual(long i) {
 // Climbs from the natural stage in passes of 1, 0.1, 0.01 and 0.001 ft; each
 // later pass restarts one step of the previous pass below the stage where that
 // pass overshot. When the last pass overshoots, the stage before it is kept.
+// A discharge beyond reach (the natural stage search gave up on it) would let
+// the first pass climb for ever: it stops once the stage has passed the top of
+// the section's walls, keeps that stage and flags the row.
 void cFloodway::FindManualWSRise(long lQNum) {
   FloodwayDesignQRecord& r = rows_.at(lQNum);
+  const cXSectionData& xs = Section();
   const double target = r.Q;
   const double left = userLeft_;
   const double right = userRight_;
+  const double top = xs.GetPointY(0);
+  r.StageSearchReachedTop = false;
   std::array<double, 3> q{};
   auto between = [&](double h) {
     q = SplitQ(h, left, right);
@@ -345,6 +351,11 @@ void cFloodway::FindManualWSRise(long lQNum) {
         break;
       }
       if (qb > target) break;
+      if (pass == 0 && h >= top) {
+        r.StageSearchReachedTop = true;
+        accepted = true;
+        break;
+      }
     }
   }
   if (!accepted) {

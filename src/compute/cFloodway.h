@@ -75,6 +75,10 @@ class cFloodway {
   // FW_QRNewCalc the smaller flow that the whole strip carries.
   bool FW_LeftSearchReachedEnd(long i) const { return rows_.at(i).LeftSearchReachedEnd; }
   bool FW_RightSearchReachedEnd(long i) const { return rows_.at(i).RightSearchReachedEnd; }
+  // True when the manual stage search found no stage up to the top of the
+  // section's walls (1000 ft above its highest point) at which the discharge
+  // passes between the stations; that top stage is then kept.
+  bool FW_StageSearchReachedTop(long i) const { return rows_.at(i).StageSearchReachedTop; }
 
   // The automatic station searches of one row; each stores its strip flow in
   // FW_QLNewCalc / FW_QRNewCalc and its end flag.
@@ -134,6 +138,7 @@ class cFloodway {
     double RightFloodwayWidth = 0;
     bool LeftSearchReachedEnd = false;
     bool RightSearchReachedEnd = false;
+    bool StageSearchReachedTop = false;
   };
 
   void ComputeFloodwayAuto(long i);

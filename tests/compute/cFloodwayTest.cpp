@@ -427,6 +427,30 @@ TEST(Floodway, NaturalStageNotFound) {
   EXPECT_EQ(fw.FW_LeftEncroachmentStation(1), 100);
   EXPECT_EQ(fw.FW_RightEncroachmentStation(1), 140);
   EXPECT_FALSE(fw.FW_LeftSearchReachedEnd(1) || fw.FW_RightSearchReachedEnd(1));
+  EXPECT_FALSE(fw.FW_StageSearchReachedTop(1));
+}
+
+// Manual mode with a discharge no stage can carry: the climb from the natural
+// stage stops at the top of the section's walls instead of running for ever.
+TEST(Floodway, ManualClimbStopsAtTheWallTop) {
+  auto xs = testvalley::Compound();
+  rt::RecordingNotifier rec;
+  rt::ScopedNotifier scope(rec);
+  const auto start = std::chrono::steady_clock::now();
+  cFloodway fw = Computed(*xs, {1e30, 2000}, {"1", 1, "50", "200"});
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+  EXPECT_EQ(rec.messages.size(), 1u);
+  const double top = xs->GetPointY(0);
+  EXPECT_EQ(top, 1012);
+  EXPECT_TRUE(fw.FW_StageSearchReachedTop(1));
+  EXPECT_GE(fw.FW_ValleyStageP1(1), top);
+  EXPECT_LT(fw.FW_ValleyStageP1(1), top + 1);
+  EXPECT_EQ(fw.FW_WSRise(1), fw.FW_ValleyStageP1(1) - xs->Ymin());
+  EXPECT_LT(fw.FW_QNewChk(1), 1e30);
+  ExpectRowSums(fw, 1, *xs);
+  // The next row is computed as usual.
+  EXPECT_FALSE(fw.FW_StageSearchReachedTop(2));
+  ExpectManualStage(fw, 2, *xs, 50, 200);
 }
 
 }  // namespace
