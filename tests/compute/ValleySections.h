@@ -1,6 +1,7 @@
 #pragma once
 // Small processed valley sections for the engine tests.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
