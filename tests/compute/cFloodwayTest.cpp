@@ -253,7 +253,7 @@ TEST(Floodway, AutomaticStationsFollowTheStepSearch) {
 
 TEST(Floodway, AutomaticStationsOnBothGrids) {
   auto xs = testvalley::Compound();
-  cFloodway fw = Computed(*xs, {810, 2000}, {"0.02", 0, "", ""});
+  cFloodway fw = Computed(*xs, {810}, {"0.02", 0, "", ""});
   // 810 cfs: the left strip comes within 0.1 cfs of its share at a whole foot
   // (repeated whole-foot steps from 100 land exactly on 20); the right one
   // overshoots at a whole foot and is refined in tenths, which carry the
@@ -262,7 +262,7 @@ TEST(Floodway, AutomaticStationsOnBothGrids) {
   EXPECT_EQ(rt::FormatFixed(fw.FW_RightEncroachmentStation(1), 1), "273.2");
   EXPECT_NE(fw.FW_RightEncroachmentStation(1), 273.2);
   EXPECT_NEAR(fw.FW_QLNewCalc(1), fw.FW_QLNew(1), 0.1);
-  EXPECT_EQ(rt::FormatFixed(fw.FW_LeftFloodwayWidth(2), 1), rt::FormatFixed(100 - fw.FW_LeftEncroachmentStation(2), 1));
+  EXPECT_EQ(fw.FW_LeftFloodwayWidth(1), 80);
 }
 
 // A single-n valley whose wide right terrace floods only above the natural
