@@ -63,6 +63,9 @@ void cBackwaterOT::ComputeBWOT3() {
         double calc = 0;
         while (upper - lower > 1) {
           const double mid = (lower + upper) / 2;
+          // Discharges so large that their doubles lie more than 1 apart
+          // cannot be halved further; stop rather than loop for ever.
+          if (!(mid > lower && mid < upper)) break;
           GetCalcBridgeQ(n, mid, qL, qR, calc);
           if (calc > mid)
             lower = mid;
