@@ -41,6 +41,7 @@ void cXSectionData::Class_Initialize() {
   numSegPoints_ = 0;
   points_.assign(1, XSectionPoint{});
   segments_.clear();
+  geo_.clear();
   mannNSecs_.Clear();
   mannPlotSegments_.Clear();
   sChannelSlope_.clear();
@@ -251,15 +252,27 @@ void cXSectionData::ProcessRawData() {
   points_[static_cast<size_t>(n) + 1] = wall;
 
   segments_.assign(static_cast<size_t>(n) + 1, XSectionSegment{});
+  geo_.assign(static_cast<size_t>(n) + 1, SegGeo{});
   for (long i = 0; i <= n; ++i) {
     XSectionSegment& s = segments_[static_cast<size_t>(i)];
-    if (points_[static_cast<size_t>(i)].Y > points_[static_cast<size_t>(i) + 1].Y) {
+    const XSectionPoint& a = points_[static_cast<size_t>(i)];
+    const XSectionPoint& b = points_[static_cast<size_t>(i) + 1];
+    if (a.Y > b.Y) {
       s.lowEnd = i + 1;
       s.highEnd = i;
     } else {
       s.lowEnd = i;
       s.highEnd = i + 1;
     }
+    SegGeo& g = geo_[static_cast<size_t>(i)];
+    g.x0 = a.X;
+    g.y0 = a.Y;
+    g.x1 = b.X;
+    g.y1 = b.Y;
+    g.yLow = points_[static_cast<size_t>(s.lowEnd)].Y;
+    g.yHigh = points_[static_cast<size_t>(s.highEnd)].Y;
+    g.length = modMath::Distance(a.X, a.Y, b.X, b.Y);
+    g.rising = b.Y >= a.Y;
   }
 
   xMin_ = xMax_ = points_[1].X;
@@ -344,33 +357,55 @@ void cXSectionData::FindIntersect(double dWSElev, long lSecNum, double& dXi, dou
   dYi = a.Y + (b.Y - a.Y) * t;
 }
 
-void cXSectionData::GetSectionAreaWPs(double dWSElev) const {
-  const double ws = dWSElev;
-  const long n = static_cast<long>(segments_.size()) - 1;
-  wet_.assign(segments_.size(), WetSegment{});
-  for (long i = 0; i <= n; ++i) {
-    const XSectionSegment& s = segments_[static_cast<size_t>(i)];
-    const XSectionPoint& p0 = points_[static_cast<size_t>(i)];
-    const XSectionPoint& p1 = points_[static_cast<size_t>(i) + 1];
-    if (ws <= points_[static_cast<size_t>(s.lowEnd)].Y) continue;
-    WetSegment& w = wet_[static_cast<size_t>(i)];
-    double xa = p0.X, ya = p0.Y, xb = p1.X, yb = p1.Y;
-    if (!(ws > points_[static_cast<size_t>(s.highEnd)].Y)) {
-      FindIntersect(ws, i, w.xi, w.yi);
-      if (p1.Y >= p0.Y) {
-        w.cutRight = true;
-        xb = w.xi;
-        yb = w.yi;
-      } else {
-        w.cutLeft = true;
-        xa = w.xi;
-        ya = w.yi;
-      }
+void cXSectionData::Intersect(const SegGeo& g, double ws, double& xi, double& yi) const {
+  // Same rule as FindIntersect; the caller guarantees yLow < ws <= yHigh, so
+  // the parameter lies within 0..1 and no warning can arise.
+  if (std::fabs(ws - g.yHigh) < kDryLimit) {
+    if (g.rising) {
+      xi = g.x1;
+      yi = g.y1;
+    } else {
+      xi = g.x0;
+      yi = g.y0;
     }
-    w.wettedLength = modMath::Distance(xa, ya, xb, yb);
-    w.area = (xb - xa) * ((ws - ya) + (ws - yb)) / 2;
-    w.wet = true;
+    return;
   }
+  const double t = (ws - g.y0) / (g.y1 - g.y0);
+  xi = g.x0 + (g.x1 - g.x0) * t;
+  yi = g.y0 + (g.y1 - g.y0) * t;
+}
+
+void cXSectionData::WetOne(const SegGeo& g, double ws, WetSegment& w) const {
+  if (ws <= g.yLow) {
+    w = WetSegment{};
+    return;
+  }
+  w.wet = true;
+  if (ws > g.yHigh) {
+    w.cutLeft = w.cutRight = false;
+    w.xi = w.yi = 0;
+    w.wettedLength = g.length;
+    w.area = (g.x1 - g.x0) * ((ws - g.y0) + (ws - g.y1)) / 2;
+    return;
+  }
+  Intersect(g, ws, w.xi, w.yi);
+  double xa = g.x0, ya = g.y0, xb = g.x1, yb = g.y1;
+  w.cutRight = g.rising;
+  w.cutLeft = !g.rising;
+  if (g.rising) {
+    xb = w.xi;
+    yb = w.yi;
+  } else {
+    xa = w.xi;
+    ya = w.yi;
+  }
+  w.wettedLength = modMath::Distance(xa, ya, xb, yb);
+  w.area = (xb - xa) * ((ws - ya) + (ws - yb)) / 2;
+}
+
+void cXSectionData::GetSectionAreaWPs(double dWSElev) const {
+  wet_.resize(geo_.size());
+  for (size_t i = 0; i < geo_.size(); ++i) WetOne(geo_[i], dWSElev, wet_[i]);
 }
 
 void cXSectionData::GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, double& dQ, double& dArea,
@@ -386,44 +421,57 @@ void cXSectionData::GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, 
   }
   if (lastPoint_ == 0) rt::Fail(rt::kSubscriptOutOfRange);  // not processed
 
-  GetSectionAreaWPs(dWSElev);
-
-  // Flow subsections: wet runs that never cross a Manning n subsection boundary.
+  // One pass fills the wet-segment table and forms the flow subsections: wet
+  // runs that never cross a Manning n subsection boundary, each summing the
+  // areas and wetted lengths of its segments in order.
+  wet_.resize(geo_.size());
   flowSubs_.clear();
   for (long j = 1; j <= mannNSecs_.Count(); ++j) {
     const MannNSec& ms = mannNSecs_[j];
     bool open = false;
+    double runA = 0, runP = 0;  // sums of the open run, kept out of memory
     for (long i = ms.firstPoint; i <= ms.lastPoint; ++i) {
-      const WetSegment& w = wet_[static_cast<size_t>(i)];
+      WetSegment& w = wet_[static_cast<size_t>(i)];
+      WetOne(geo_[static_cast<size_t>(i)], dWSElev, w);
       if (!open) {
         if (!w.wet) continue;
         FlowSubsection fs;
         fs.firstSeg = i;
         fs.nSec = j;
+        fs.A = w.area;
+        fs.P = w.wettedLength;
         if (w.cutRight) {
           fs.lastSeg = i;
         } else {
           open = true;
+          runA = w.area;
+          runP = w.wettedLength;
         }
         flowSubs_.push_back(fs);
-      } else if (w.cutRight) {
-        flowSubs_.back().lastSeg = i;
-        open = false;
+      } else {
+        runA += w.area;
+        runP += w.wettedLength;
+        if (w.cutRight) {
+          FlowSubsection& fs = flowSubs_.back();
+          fs.lastSeg = i;
+          fs.A = runA;
+          fs.P = runP;
+          open = false;
+        }
       }
     }
-    if (open) flowSubs_.back().lastSeg = ms.lastPoint;
+    if (open) {
+      FlowSubsection& fs = flowSubs_.back();
+      fs.lastSeg = ms.lastPoint;
+      fs.A = runA;
+      fs.P = runP;
+    }
   }
 
   double q = 0, area = 0, terms = 0;
   for (FlowSubsection& fs : flowSubs_) {
-    double a = 0, p = 0;
-    for (long i = fs.firstSeg; i <= fs.lastSeg; ++i) {
-      const WetSegment& w = wet_[static_cast<size_t>(i)];
-      a += w.area;
-      p += w.wettedLength;
-    }
-    fs.A = a;
-    fs.P = p;
+    const double a = fs.A;
+    const double p = fs.P;
     // A run of vertical or repeated points has no conveyance.
     fs.Q = (a > 0 && p > 0) ? rt::Finite(modMath::ManningQ(mannNSecs_[fs.nSec].n, a, p, channelSlope_)) : 0;
     double term = 0;
@@ -463,48 +511,67 @@ void cXSectionData::SplitSubsectionFlow(double dWSElev, double dLAbutX, double d
   const double R = dRAbutX;
   double aL = 0, pL = 0, aR = 0, pR = 0;
 
-  for (long i = fs.firstSeg; i <= fs.lastSeg; ++i) {
-    const WetSegment& w = wet_[static_cast<size_t>(i)];
-    const XSectionPoint& p0 = points_[static_cast<size_t>(i)];
-    const XSectionPoint& p1 = points_[static_cast<size_t>(i) + 1];
-    const bool full = w.wet && !w.cutLeft && !w.cutRight;
+  const SegGeo& first = geo_[static_cast<size_t>(fs.firstSeg)];
+  const SegGeo& last = geo_[static_cast<size_t>(fs.lastSeg)];
+  // Stations never decrease, so the ends of the run tell whether a station
+  // can touch any of its segments; the sums below equal the segment-by-segment
+  // ones, which add the same values in the same order.
+  const bool noneLeft = L <= first.x0 && L < first.x1;
+  const bool noneRight = R > last.x0 && R >= last.x1;
+  const bool allLeft = L >= last.x1;
+  const bool allRight = R <= first.x0;
+  if ((noneLeft || allLeft) && (noneRight || allRight)) {
+    if (allLeft) {
+      aL = fs.A;
+      pL = fs.P;
+    }
+    if (allRight) {
+      aR = fs.A;
+      pR = fs.P;
+    }
+  } else {
+    for (long i = fs.firstSeg; i <= fs.lastSeg; ++i) {
+      const WetSegment& w = wet_[static_cast<size_t>(i)];
+      const SegGeo& g = geo_[static_cast<size_t>(i)];
+      const bool full = w.wet && !w.cutLeft && !w.cutRight;
 
-    // Left of L.
-    if (L >= p1.X) {
-      aL += w.area;
-      pL += w.wettedLength;
-    } else if (L > p0.X) {
-      const double yL = p0.Y + (p1.Y - p0.Y) * (L - p0.X) / (p1.X - p0.X);
-      if (full || (w.cutRight && !(L >= w.xi))) {
-        aL += (L - p0.X) * ((ws - p0.Y) + (ws - yL)) / 2;
-        pL += modMath::Distance(p0.X, p0.Y, L, yL);
-      } else if (w.cutLeft) {
-        if (L > w.xi) {
-          aL += (L - w.xi) * (ws - yL) / 2;
-          pL += modMath::Distance(w.xi, w.yi, L, yL);
-        }
-      } else if (w.cutRight) {
+      // Left of L.
+      if (L >= g.x1) {
         aL += w.area;
         pL += w.wettedLength;
+      } else if (L > g.x0) {
+        const double yL = g.y0 + (g.y1 - g.y0) * (L - g.x0) / (g.x1 - g.x0);
+        if (full || (w.cutRight && !(L >= w.xi))) {
+          aL += (L - g.x0) * ((ws - g.y0) + (ws - yL)) / 2;
+          pL += modMath::Distance(g.x0, g.y0, L, yL);
+        } else if (w.cutLeft) {
+          if (L > w.xi) {
+            aL += (L - w.xi) * (ws - yL) / 2;
+            pL += modMath::Distance(w.xi, w.yi, L, yL);
+          }
+        } else if (w.cutRight) {
+          aL += w.area;
+          pL += w.wettedLength;
+        }
       }
-    }
 
-    // Right of R.
-    if (R <= p0.X) {
-      aR += w.area;
-      pR += w.wettedLength;
-    } else if (R < p1.X) {
-      const double yR = p0.Y + (p1.Y - p0.Y) * (R - p0.X) / (p1.X - p0.X);
-      if (full || (w.cutLeft && R > w.xi)) {
-        aR += (p1.X - R) * ((ws - yR) + (ws - p1.Y)) / 2;
-        pR += modMath::Distance(R, yR, p1.X, p1.Y);
-      } else if (w.cutLeft) {
+      // Right of R.
+      if (R <= g.x0) {
         aR += w.area;
         pR += w.wettedLength;
-      } else if (w.cutRight) {
-        if (R < w.xi) {
-          aR += (w.xi - R) * (ws - yR) / 2;
-          pR += modMath::Distance(R, yR, w.xi, w.yi);
+      } else if (R < g.x1) {
+        const double yR = g.y0 + (g.y1 - g.y0) * (R - g.x0) / (g.x1 - g.x0);
+        if (full || (w.cutLeft && R > w.xi)) {
+          aR += (g.x1 - R) * ((ws - yR) + (ws - g.y1)) / 2;
+          pR += modMath::Distance(R, yR, g.x1, g.y1);
+        } else if (w.cutLeft) {
+          aR += w.area;
+          pR += w.wettedLength;
+        } else if (w.cutRight) {
+          if (R < w.xi) {
+            aR += (w.xi - R) * (ws - yR) / 2;
+            pR += modMath::Distance(R, yR, w.xi, w.yi);
+          }
         }
       }
     }

@@ -148,7 +148,19 @@ class cXSectionData {
     double ALeft = 0, AMiddle = 0, ARight = 0;
   };
 
+  // Geometry of segment i as the hydraulics read it, kept compact for speed.
+  struct SegGeo {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // point i and point i+1
+    double yLow = 0, yHigh = 0;
+    double length = 0;  // Distance from point i to point i+1
+    bool rising = false;  // y1 >= y0
+  };
+
   const XSectionPoint& Pt(long i) const;
+  // FindIntersect for a segment that the elevation is known to cross.
+  void Intersect(const SegGeo& g, double ws, double& xi, double& yi) const;
+  // The wet part of one segment under the water surface ws.
+  void WetOne(const SegGeo& g, double ws, WetSegment& w) const;
   void SplitSubsectionFlow(double dWSElev, double dLAbutX, double dRAbutX, FlowSubsection& fs) const;
 
   double nTolerance_ = 1e-6;
@@ -162,6 +174,7 @@ class cXSectionData {
   double xMin_ = 0, xMax_ = 0, yMin_ = 0, yMax_ = 0, minElev_ = 0;
 
   std::vector<XSectionSegment> segments_;  // 0..N
+  std::vector<SegGeo> geo_;                // 0..N
   rt::List1<MannNSec> mannNSecs_;
   rt::List1<MannPlotSegment> mannPlotSegments_;
 
