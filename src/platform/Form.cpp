@@ -1,0 +1,190 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+namespace {
+bool gProgramEnding = false;
+}
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+Form::~Form() = default;
+
+void Form::setProgramEnding(bool ending) { gProgramEnding = ending; }
+bool Form::ProgramEnding() { return gProgramEnding; }
+
+QMdiSubWindow* Form::AttachToMdi(QMdiArea* area) {
+  QMdiSubWindow* sub = area->addSubWindow(this);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub->installEventFilter(this);
+  sub->hide();
+  if (minWidth_ > 0 || minHeight_ > 0) setMinimumSizeTwips(minWidth_, minHeight_);
+  return sub;
+}
+
+QMdiSubWindow* Form::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+QWidget* Form::Frame() const {
+  if (QMdiSubWindow* sub = SubWindow()) return sub;
+  return const_cast<Form*>(this);
+}
+
+double Form::Left() const { return Twips::FromPixelsX(Frame()->x()); }
+double Form::Top() const { return Twips::FromPixelsY(Frame()->y()); }
+
+double Form::Width() const {
+  if (QMdiSubWindow* sub = SubWindow()) return Twips::FromPixelsX(sub->width());
+  return Twips::FromPixelsX(isWindow() ? frameGeometry().width() : width());
+}
+
+double Form::Height() const {
+  if (QMdiSubWindow* sub = SubWindow()) return Twips::FromPixelsY(sub->height());
+  return Twips::FromPixelsY(isWindow() ? frameGeometry().height() : height());
+}
+
+double Form::BorderWidth() const { return Width() - ScaleWidth(); }
+double Form::BorderHeight() const { return Height() - ScaleHeight(); }
+
+double Form::ScaleWidth() const { return Twips::FromPixelsX(width()); }
+double Form::ScaleHeight() const { return Twips::FromPixelsY(height()); }
+
+void Form::setLeft(double twips) { Frame()->move(Twips::ToPixelsX(twips), Frame()->y()); }
+void Form::setTop(double twips) { Frame()->move(Frame()->x(), Twips::ToPixelsY(twips)); }
+
+void Form::setWidth(double twips) {
+  QWidget* f = Frame();
+  const int border = f == this && isWindow() ? frameGeometry().width() - width() : 0;
+  f->resize(std::max(1, Twips::ToPixelsX(twips) - border), f->height());
+}
+
+void Form::setHeight(double twips) {
+  QWidget* f = Frame();
+  const int border = f == this && isWindow() ? frameGeometry().height() - height() : 0;
+  f->resize(f->width(), std::max(1, Twips::ToPixelsY(twips) - border));
+}
+
+void Form::Move(double left, double top, double width, double height) {
+  setWidth(width);
+  setHeight(height);
+  setLeft(left);
+  setTop(top);
+}
+
+void Form::setMinimumSizeTwips(double width, double height) {
+  minWidth_ = width;
+  minHeight_ = height;
+  ApplyMinimum();
+  EnforceMinimum();
+}
+
+void Form::ApplyMinimum() {
+  if (minWidth_ <= 0 && minHeight_ <= 0) return;
+  if (QMdiSubWindow* sub = SubWindow()) {
+    sub->setMinimumSize(Twips::ToPixelsX(minWidth_), Twips::ToPixelsY(minHeight_));
+  } else {
+    const int bw = isWindow() ? frameGeometry().width() - this->width() : 0;
+    const int bh = isWindow() ? frameGeometry().height() - this->height() : 0;
+    setMinimumSize(std::max(0, Twips::ToPixelsX(minWidth_) - bw), std::max(0, Twips::ToPixelsY(minHeight_) - bh));
+  }
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  ApplyMinimum();  // a top-level window has its frame only once shown
+}
+
+void Form::EnforceMinimum() {
+  if (enforcing_) return;
+  enforcing_ = true;
+  // Half a pixel of tolerance: twips round to whole pixels.
+  if (Width() + Twips::PerPixelX() / 2 < minWidth_) setWidth(minWidth_);
+  if (Height() + Twips::PerPixelY() / 2 < minHeight_) setHeight(minHeight_);
+  enforcing_ = false;
+}
+
+void Form::SizeToMdiClient() {
+  QMdiSubWindow* sub = SubWindow();
+  if (!sub || !sub->mdiArea()) return;
+  const QWidget* client = sub->mdiArea()->viewport();
+  const double cw = Twips::FromPixelsX(client->width());
+  const double ch = Twips::FromPixelsY(client->height());
+  setWidth(cw - 200);
+  setHeight(ch - 200);
+  EnforceMinimum();
+  setLeft((cw - Width()) / 2);
+  setTop((ch - Height()) / 2);
+}
+
+void Form::SizeToWorkArea() {
+  setMinimumSizeTwips(kPlotMinWidth, kPlotMinHeight);
+  const TwipsRect wa = WorkArea();
+  setWidth(wa.width - 200);
+  setHeight(wa.height - 200);
+  EnforceMinimum();
+  setLeft(wa.left + 100);
+  setTop(wa.top + 100);
+}
+
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Form::Display() {
+  if (QMdiSubWindow* sub = SubWindow()) {
+    show();
+    sub->show();
+    sub->raise();
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+void Form::HideForm() {
+  if (QMdiSubWindow* sub = SubWindow()) sub->hide();
+  else hide();
+}
+
+bool Form::IsShown() const {
+  if (QMdiSubWindow* sub = SubWindow()) return sub->isVisible() && isVisible();
+  return isVisible();
+}
+
+void Form::Unload() {
+  unloading_ = true;
+  if (QMdiSubWindow* sub = SubWindow()) sub->close();
+  else close();
+  unloading_ = false;
+}
+
+void Form::QueryUnload(bool& cancel, int unloadMode) {
+  if (unloadMode == vbFormControlMenu) {
+    cancel = true;
+    HideForm();
+  }
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  int mode = vbFormControlMenu;
+  if (unloading_) mode = vbFormCode;
+  else if (gProgramEnding) mode = SubWindow() ? vbFormMDIForm : vbAppWindows;
+  bool cancel = false;
+  QueryUnload(cancel, mode);
+  if (cancel) e->ignore();
+  else e->accept();
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  EnforceMinimum();
+  FormResize();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }

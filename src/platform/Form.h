@@ -1,0 +1,101 @@
+#pragma once
+// Base of the program's windows.
+//
+// Child windows of the multiple-document main window: a Form placed in the
+// main window's QMdiArea with AttachToMdi. SizeToMdiClient gives it the main
+// client area's size less 200 twips each way, centred in it. Top-level plot
+// windows: SizeToWorkArea gives the desktop work area less 200 twips, placed 100
+// twips right of and below its top-left corner, with a minimum of 6870 x 6495.
+//
+// Sizes and places are the window's outer ones (frame included) in twips,
+// like the platform's forms; ScaleWidth/ScaleHeight are the inner (client) size.
+// The minimum size is enforced on every resize: a window made smaller snaps
+// back to it. After every size change FormResize runs, for the window to
+// stretch its controls.
+//
+// Closing: the user's close box only hides the window (QueryUnload's default),
+// so every control keeps its content and the menu can show it again. Unload()
+// and the program's end (setProgramEnding) close it for real.
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  // Why a window is closing (the platform's unload modes).
+  enum UnloadModes { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3, vbFormMDIForm = 4 };
+  static constexpr double kPlotMinWidth = 6870;
+  static constexpr double kPlotMinHeight = 6495;
+
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  // Makes this form a (hidden) child window of the MDI area.
+  QMdiSubWindow* AttachToMdi(QMdiArea* area);
+  QMdiSubWindow* SubWindow() const;
+  // The widget that carries the frame: the MDI sub-window, or the form itself.
+  QWidget* Frame() const;
+
+  // Outer place and size in twips.
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void setLeft(double twips);
+  void setTop(double twips);
+  void setWidth(double twips);
+  void setHeight(double twips);
+  void Move(double left, double top, double width, double height);
+  // Inner size in twips.
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  // Frame allowances: outer less inner size, in twips.
+  double BorderWidth() const;
+  double BorderHeight() const;
+
+  double MinWidth() const { return minWidth_; }
+  double MinHeight() const { return minHeight_; }
+  void setMinimumSizeTwips(double width, double height);
+
+  // Child windows: width and height of the main client area less 200 twips,
+  // then centred: left = (client width - width) / 2, top likewise.
+  void SizeToMdiClient();
+  // Top-level plot windows: minimum 6870 x 6495, work area less 200, at work area + 100.
+  void SizeToWorkArea();
+
+  QString Caption() const { return windowTitle(); }
+  void setCaption(const QString& caption);
+
+  // Shows the window (its MDI frame too) and brings it to the front.
+  void Display();
+  // Hides the window (and its MDI frame).
+  void HideForm();
+  bool IsShown() const;
+  // Closes the window for real (unload mode vbFormCode).
+  void Unload();
+
+  // Set when the program ends: from then on every close is real.
+  static void setProgramEnding(bool ending);
+  static bool ProgramEnding();
+
+ protected:
+  // Decides a close. The default hides the window and cancels the close when the
+  // user closed it (vbFormControlMenu); any other mode lets it close.
+  virtual void QueryUnload(bool& cancel, int unloadMode);
+  // Runs after every size change, once the minimum has been enforced.
+  virtual void FormResize() {}
+
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void EnforceMinimum();
+  void ApplyMinimum();  // the minimum as Qt's, less the frame known now
+  double minWidth_ = 0, minHeight_ = 0;
+  bool unloading_ = false;
+  bool enforcing_ = false;
+};

@@ -1,0 +1,183 @@
+#include "platform/PrinterSurface.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+
+#include "platform/ActivePrinter.h"
+#include "platform/FileDialogs.h"
+#include "runtime/RuntimeFailure.h"
+
+namespace {
+
+constexpr double kLetterWidth = 12240;   // 8.5 inch
+constexpr double kLetterHeight = 15840;  // 11 inch
+
+[[noreturn]] void PrinterError() { throw rt::RuntimeFailure(482, "Printer error"); }
+
+void SetUpLayout(QPrinter& p, int orientation) {
+  p.setResolution(1440);
+  p.setPageSize(QPageSize(QPageSize::Letter));
+  p.setPageOrientation(orientation == Surface::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const double m = PrinterSurface::kMarginTwips / 1440.0;
+  p.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
+  p.setFullPage(false);
+}
+
+// A file name proposed from a document's title: characters that cannot stand
+// in a file name become "_".
+std::string FileNameFromTitle(const std::string& title) {
+  std::string name;
+  for (char c : title) {
+    const bool bad = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+                     c == '|' || static_cast<unsigned char>(c) < 32;
+    name += bad ? '_' : c;
+  }
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+  while (!name.empty() && (name.front() == ' ' || name.front() == '.')) name.erase(name.begin());
+  if (name.empty()) name = "Zelo Bridge Backwater";
+  return name + ".pdf";
+}
+
+bool EndsWithPdf(const std::string& s) {
+  if (s.size() < 4) return false;
+  std::string tail = s.substr(s.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".pdf";
+}
+
+}  // namespace
+
+PrinterSurface::PrinterSurface(std::string deviceName)
+    : PainterSurface("Arial", 10), deviceName_(std::move(deviceName)) {
+  metrics_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  metrics_->setOutputFormat(QPrinter::PdfFormat);
+  SetUpLayout(*metrics_, kPortrait);
+}
+
+PrinterSurface::~PrinterSurface() {
+  try {
+    if (state_ == State::Printing) Abandon();
+  } catch (...) {
+  }
+}
+
+std::string PrinterSurface::DeviceName() const {
+  return deviceName_.empty() ? ActivePrinter::DeviceName() : deviceName_;
+}
+
+double PrinterSurface::ScaleWidth() const {
+  const double w = orientation_ == kLandscape ? kLetterHeight : kLetterWidth;
+  return w - 2 * kMarginTwips;
+}
+
+double PrinterSurface::ScaleHeight() const {
+  const double h = orientation_ == kLandscape ? kLetterWidth : kLetterHeight;
+  return h - 2 * kMarginTwips;
+}
+
+void PrinterSurface::setOrientation(int orientation) {
+  if (orientation != kPortrait && orientation != kLandscape) throw rt::RuntimeFailure(380, "Invalid property value");
+  if (state_ == State::Idle) orientation_ = orientation;
+  else pendingOrientation_ = orientation;
+}
+
+const QPaintDevice& PrinterSurface::MetricsDevice() const { return *metrics_; }
+
+double PrinterSurface::PenWidth() const { return DrawWidth() * 1440.0 / 300.0; }
+
+void PrinterSurface::StartDocument() {
+  const std::string device = DeviceName();
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  std::string file;
+  if (ActivePrinter::IsPdf(device)) {
+    FileDialogRequest r;
+    r.title = "Print to PDF File";
+    r.filter = "PDF file(*.pdf)|*.pdf|All Files(*.*)|*.*";
+    r.fileName = FileNameFromTitle(docName_);
+    r.defaultExt = "pdf";
+    r.overwritePrompt = true;
+    file = FileDialogs::ShowSave(r);
+    if (file.empty()) {
+      state_ = State::Dropped;
+      return;
+    }
+    if (!EndsWithPdf(file)) file += ".pdf";
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(file));
+  } else {
+    printer->setPrinterName(QString::fromStdString(device));
+    if (!printer->isValid()) PrinterError();
+  }
+  SetUpLayout(*printer, orientation_);
+  printer->setDocName(QString::fromStdString(docName_));
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(printer.get())) {
+    if (!file.empty()) QFile::remove(QString::fromStdString(file));
+    PrinterError();
+  }
+  printer_ = std::move(printer);
+  painter_ = std::move(painter);
+  outputFile_ = file;
+  page_ = 1;
+  state_ = State::Printing;
+}
+
+void PrinterSurface::BeforeOutput() {
+  if (state_ == State::Idle) StartDocument();
+}
+
+QPainter* PrinterSurface::Painter() { return state_ == State::Printing ? painter_.get() : nullptr; }
+
+void PrinterSurface::NewPage() {
+  BeforeOutput();
+  if (state_ == State::Printing) {
+    if (!printer_->newPage()) {
+      Abandon();
+      PrinterError();
+    }
+    ++page_;
+  }
+  setCurrentX(0);
+  setCurrentY(0);
+}
+
+void PrinterSurface::Reset() {
+  painter_.reset();
+  printer_.reset();
+  state_ = State::Idle;
+  page_ = 0;
+  setCurrentX(0);
+  setCurrentY(0);
+  if (pendingOrientation_) {
+    orientation_ = pendingOrientation_;
+    pendingOrientation_ = 0;
+  }
+}
+
+void PrinterSurface::EndDoc() {
+  if (state_ == State::Printing) {
+    const bool ok = painter_->end();
+    if (!ok) {
+      if (!outputFile_.empty()) QFile::remove(QString::fromStdString(outputFile_));
+      Reset();
+      PrinterError();
+    }
+  }
+  Reset();
+}
+
+void PrinterSurface::Abandon() {
+  if (state_ == State::Printing) {
+    if (outputFile_.empty()) printer_->abort();
+    if (painter_->isActive()) painter_->end();
+    if (!outputFile_.empty()) QFile::remove(QString::fromStdString(outputFile_));
+  }
+  Reset();
+}
+
+PrinterSurface& Printer() {
+  // Never destroyed: the printer may outlive the application object at exit.
+  static PrinterSurface* printer = new PrinterSurface();
+  return *printer;
+}

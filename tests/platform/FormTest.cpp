@@ -1,0 +1,109 @@
+#include "platform/Form.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/FlexGrid.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+namespace {
+
+class GridForm : public Form {
+ public:
+  FlexGrid* grid = new FlexGrid(this);
+  int resizes = 0;
+
+ protected:
+  void FormResize() override { ++resizes; }
+};
+
+struct Mdi {
+  QMdiArea area;
+  GridForm* form = new GridForm;
+  Mdi() {
+    area.resize(1000, 700);
+    area.show();
+    form->AttachToMdi(&area);
+    form->setMinimumSizeTwips(7875, 5490);
+  }
+};
+
+TEST(Form, ChildWindowIsSizedToTheClientAreaLess200AndCentred) {
+  Mdi m;
+  m.form->SizeToMdiClient();
+  const double cw = Twips::FromPixelsX(m.area.viewport()->width());
+  const double ch = Twips::FromPixelsY(m.area.viewport()->height());
+  EXPECT_NEAR(m.form->Width(), cw - 200, 15);
+  EXPECT_NEAR(m.form->Height(), ch - 200, 15);
+  EXPECT_NEAR(m.form->Left(), (cw - m.form->Width()) / 2, 15);
+  EXPECT_NEAR(m.form->Top(), (ch - m.form->Height()) / 2, 15);
+  EXPECT_GT(m.form->BorderHeight(), 0) << "the MDI frame has a title bar";
+}
+
+TEST(Form, ResizingBelowTheMinimumSnapsBack) {
+  Mdi m;
+  m.form->Display();
+  m.form->SubWindow()->resize(100, 80);
+  EXPECT_NEAR(m.form->Width(), 7875, 15);
+  EXPECT_NEAR(m.form->Height(), 5490, 15);
+  m.form->setWidth(3000);
+  EXPECT_NEAR(m.form->Width(), 7875, 15);
+  EXPECT_GT(m.form->resizes, 0);
+}
+
+TEST(Form, CloseBoxHidesAndKeepsTheGridsText) {
+  Mdi m;
+  m.form->grid->setTextMatrix(1, 1, "123.4");
+  m.form->Display();
+  EXPECT_TRUE(m.form->IsShown());
+  m.form->SubWindow()->close();  // what the close box does
+  EXPECT_FALSE(m.form->IsShown());
+  m.form->Display();
+  EXPECT_TRUE(m.form->IsShown());
+  EXPECT_EQ(m.form->grid->TextMatrix(1, 1), "123.4");
+  EXPECT_EQ(m.area.subWindowList().size(), 1);
+}
+
+TEST(Form, ProgramEndClosesForReal) {
+  Mdi m;
+  m.form->Display();
+  Form::setProgramEnding(true);
+  EXPECT_TRUE(m.form->close());
+  Form::setProgramEnding(false);
+  EXPECT_FALSE(m.form->isVisible());
+  m.form->Display();
+  m.form->Unload();
+  EXPECT_FALSE(m.form->isVisible());
+}
+
+TEST(Form, TopLevelPlotWindowTakesTheWorkAreaLess200) {
+  TestServices services;
+  ScopedServices scope(services);
+  services.workArea = {300, 450, 24000, 15000};
+  Form f;
+  f.SizeToWorkArea();
+  EXPECT_NEAR(f.Width(), 23800, 15);
+  EXPECT_NEAR(f.Height(), 14800, 15);
+  EXPECT_NEAR(f.Left(), 400, 15);
+  EXPECT_NEAR(f.Top(), 550, 15);
+  services.workArea = {0, 0, 3000, 3000};
+  Form small;
+  small.SizeToWorkArea();
+  EXPECT_NEAR(small.Width(), 6870, 15);
+  EXPECT_NEAR(small.Height(), 6495, 15);
+  small.show();
+  small.resize(10, 10);
+  EXPECT_NEAR(small.Width(), 6870, 15);
+}
+
+TEST(Form, TopLevelCloseBoxHides) {
+  Form f;
+  f.show();
+  EXPECT_FALSE(f.close());
+  EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
