@@ -413,6 +413,7 @@ void cXSectionData::GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, 
                                 std::array<double, 3>& dWetArea) const {
   dQDist = {0, 0, 0};
   dWetArea = {0, 0, 0};
+  rt::Finite(dWSElev);  // a water surface that is no number is a caller fault, never a NaN result
   if (dWSElev <= minElev_ + kDryLimit) {
     dQ = 0;
     dArea = 0;

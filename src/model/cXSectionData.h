@@ -178,7 +178,8 @@ class cXSectionData {
   rt::List1<MannNSec> mannNSecs_;
   rt::List1<MannPlotSegment> mannPlotSegments_;
 
-  // Per-call scratch, rebuilt by every hydraulic call.
+  // Per-call scratch, rebuilt by every hydraulic call: the hydraulic members are
+  // const for their callers but one object must not be asked from two threads at once.
   mutable std::vector<WetSegment> wet_;
   mutable std::vector<FlowSubsection> flowSubs_;
 };

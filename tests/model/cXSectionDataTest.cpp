@@ -413,6 +413,8 @@ TEST(cXSectionDataHydraulics, UnprocessedSectionFails) {
   std::array<double, 3> d{}, w{};
   EXPECT_EQ(FailureOf([&] { xs.GetQGivenWS(5, 0, 0, q, a, d, alpha, w); }), rt::kSubscriptOutOfRange);
   EXPECT_EQ(FailureOf([&] { xs.BottomElevFromStation(0); }), rt::kSubscriptOutOfRange);
+  cXSectionData box = Box();
+  EXPECT_EQ(FailureOf([&] { box.GetQGivenWS(std::nan(""), 0, 10, q, a, d, alpha, w); }), rt::kOverflow);
 }
 
 TEST(cXSectionDataGeometry, BottomElevFromStation) {
