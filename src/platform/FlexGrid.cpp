@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
@@ -125,7 +126,27 @@ bool PrintableText(const QKeyEvent* e) {
   return !t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127;
 }
 
+template <class F>
+bool Guarded(F&& f) {
+  try {
+    return f();
+  } catch (const rt::RuntimeFailure& x) {
+    Messages::Show(x.description + ", " + std::to_string(x.number));
+  } catch (const std::exception& x) {
+    Messages::Show(x.what());
+  }
+  return true;
+}
+
 }  // namespace
+
+bool FlexGrid::event(QEvent* e) {
+  return Guarded([&] { return QAbstractScrollArea::event(e); });
+}
+
+bool FlexGrid::viewportEvent(QEvent* e) {
+  return Guarded([&] { return QAbstractScrollArea::viewportEvent(e); });
+}
 
 FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -250,7 +271,9 @@ void FlexGrid::setFrozenRows(long n) {
 // ---------------------------------------------------------------- layout
 
 double FlexGrid::DefaultRowHeight() const {
-  return std::round(Twips::FromPixelsY(QFontMetrics(font()).height() + 2 * kPadding));
+  if (defaultRowHeight_ <= 0)
+    defaultRowHeight_ = std::round(Twips::FromPixelsY(QFontMetrics(font()).height() + 2 * kPadding));
+  return defaultRowHeight_;
 }
 
 double FlexGrid::ColWidth(long col) const {
@@ -271,7 +294,14 @@ void FlexGrid::setColWidth(long col, double twips) {
 
 double FlexGrid::RowHeight(long row) const {
   if (row < 0 || row >= rows_) rt::Fail(rt::kSubscriptOutOfRange);
-  return rowHeight_[row] < 0 ? DefaultRowHeight() : rowHeight_[row];
+  if (rowHeight_[row] >= 0) return rowHeight_[row];
+  if (row >= fixedRows_) return DefaultRowHeight();
+  // A heading row is as high as its cell with the most lines.
+  long lines = 1;
+  for (const auto& text : cells_[row]) lines = std::max<long>(lines, Displayed(text).count(QChar('\n')) + 1);
+  if (lines == 1) return DefaultRowHeight();
+  const QFontMetrics fm(font());
+  return std::round(Twips::FromPixelsY(fm.height() + (lines - 1) * fm.lineSpacing() + 2 * kPadding));
 }
 
 void FlexGrid::setRowHeight(long row, double twips) {
@@ -541,15 +571,13 @@ void FlexGrid::ShowCell(long row, long col) {
     if (row < topRow_) {
       topRow_ = row;
     } else {
+      // The highest top row from which the row's bottom edge is still in view.
       int avail = viewport()->height();
       for (long r = 0; r < FirstScrollRow() && r < rows_; ++r) avail -= RowPixels(r);
-      // Move the top down until the row's bottom edge is in view.
-      for (;;) {
-        int used = 0;
-        for (long r = topRow_; r <= row; ++r) used += RowPixels(r);
-        if (used <= avail || topRow_ >= row) break;
-        ++topRow_;
-      }
+      long top = row;
+      for (int used = RowPixels(row); top > FirstScrollRow() && used + RowPixels(top - 1) <= avail; --top)
+        used += RowPixels(top - 1);
+      topRow_ = std::max(topRow_, top);
     }
   }
   if (col >= fixedCols_ && col < cols_) {
@@ -558,12 +586,10 @@ void FlexGrid::ShowCell(long row, long col) {
     } else {
       int avail = viewport()->width();
       for (long c = 0; c < fixedCols_; ++c) avail -= ColPixels(c);
-      for (;;) {
-        int used = 0;
-        for (long c = leftCol_; c <= col; ++c) used += ColPixels(c);
-        if (used <= avail || leftCol_ >= col) break;
-        ++leftCol_;
-      }
+      long left = col;
+      for (int used = ColPixels(col); left > fixedCols_ && used + ColPixels(left - 1) <= avail; --left)
+        used += ColPixels(left - 1);
+      leftCol_ = std::max(leftCol_, left);
     }
   }
   Changed();
@@ -732,7 +758,10 @@ void FlexGrid::resizeEvent(QResizeEvent* e) {
 
 void FlexGrid::changeEvent(QEvent* e) {
   QAbstractScrollArea::changeEvent(e);
-  if (e->type() == QEvent::FontChange) Changed();
+  if (e->type() == QEvent::FontChange) {
+    defaultRowHeight_ = 0;
+    Changed();
+  }
 }
 
 bool FlexGrid::focusNextPrevChild(bool) { return false; }  // Tab moves between cells
@@ -939,6 +968,10 @@ void FlexGrid::CancelEdit() {
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  return Guarded([&] { return FilterEditorEvent(watched, event); });
+}
+
+bool FlexGrid::FilterEditorEvent(QObject* watched, QEvent* event) {
   if (watched == editor_) {
     if (event->type() == QEvent::KeyPress && !forwarding_) return HandleEditKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusOut && IsEditing() && !validating_) {

@@ -107,8 +107,10 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   // --- layout (twips) ---
   double ColWidth(long col) const;
   void setColWidth(long col, double twips);  // col -1: every column
+  // The default height follows the font; a fixed row with a line break in a
+  // cell is as high as its lines. A negative height restores the default.
   double RowHeight(long row) const;
-  void setRowHeight(long row, double twips);  // row -1: every row; the default follows the font
+  void setRowHeight(long row, double twips);  // row -1: every row
   int ColAlignment(long col) const;
   void setColAlignment(long col, int alignment);  // col -1: every column
   // Alignment of the fixed cells of a column (flexAlignGeneral follows ColAlignment).
@@ -204,6 +206,11 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   void SelChange();
 
  protected:
+  // A failure that a handler of the grid's events lets through ends that
+  // handling with an OK box reading the description, ", " and the number;
+  // it never leaves the event loop.
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -232,6 +239,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   void MoveCursor(long row, long col, bool extend);
   void StartEdit(const std::string& initial, bool selectAll);
   bool HandleEditKey(QKeyEvent* e);
+  bool FilterEditorEvent(QObject* watched, QEvent* event);
   void TypeIntoEditor(const QString& text);
   void PlaceEditor();
   long FirstScrollRow() const { return fixedRows_ + frozenRows_; }
@@ -256,4 +264,5 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   bool forwarding_ = false;
   bool dragging_ = false;
   bool validating_ = false;
+  mutable double defaultRowHeight_ = 0;
 };

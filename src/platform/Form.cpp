@@ -7,7 +7,9 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "platform/Messages.h"
 #include "platform/Services.h"
+#include "runtime/RuntimeFailure.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -55,17 +57,36 @@ double Form::BorderHeight() const { return Height() - ScaleHeight(); }
 double Form::ScaleWidth() const { return Twips::FromPixelsX(width()); }
 double Form::ScaleHeight() const { return Twips::FromPixelsY(height()); }
 
-void Form::setLeft(double twips) { Frame()->move(Twips::ToPixelsX(twips), Frame()->y()); }
-void Form::setTop(double twips) { Frame()->move(Frame()->x(), Twips::ToPixelsY(twips)); }
+void Form::setLeft(double twips) {
+  QWidget* f = Frame();
+  if (!f->isMinimized() && !f->isMaximized()) f->move(Twips::ToPixelsX(twips), f->y());
+}
+void Form::setTop(double twips) {
+  QWidget* f = Frame();
+  if (!f->isMinimized() && !f->isMaximized()) f->move(f->x(), Twips::ToPixelsY(twips));
+}
+
+bool Form::event(QEvent* e) {
+  try {
+    return QWidget::event(e);
+  } catch (const rt::RuntimeFailure& x) {
+    if (x.number != 384) Messages::Show(x.description + ", Error Number: " + std::to_string(x.number));
+  } catch (const std::exception& x) {
+    Messages::Show(x.what());
+  }
+  return true;
+}
 
 void Form::setWidth(double twips) {
   QWidget* f = Frame();
+  if (f->isMinimized() || f->isMaximized()) return;
   const int border = f == this && isWindow() ? frameGeometry().width() - width() : 0;
   f->resize(std::max(1, Twips::ToPixelsX(twips) - border), f->height());
 }
 
 void Form::setHeight(double twips) {
   QWidget* f = Frame();
+  if (f->isMinimized() || f->isMaximized()) return;
   const int border = f == this && isWindow() ? frameGeometry().height() - height() : 0;
   f->resize(f->width(), std::max(1, Twips::ToPixelsY(twips) - border));
 }

@@ -38,7 +38,8 @@ class Form : public QWidget {
   // The widget that carries the frame: the MDI sub-window, or the form itself.
   QWidget* Frame() const;
 
-  // Outer place and size in twips.
+  // Outer place and size in twips. Setting them does nothing while the window
+  // is minimized or maximized.
   double Left() const;
   double Top() const;
   double Width() const;
@@ -84,9 +85,13 @@ class Form : public QWidget {
   // Decides a close. The default hides the window and cancels the close when the
   // user closed it (vbFormControlMenu); any other mode lets it close.
   virtual void QueryUnload(bool& cancel, int unloadMode);
-  // Runs after every size change, once the minimum has been enforced.
+  // Runs after every size change, once the minimum has been enforced. A
+  // failure it lets through ends it with an OK box reading the description,
+  // ", Error Number: " and the number (none for 384, a window that cannot be
+  // sized while minimized or maximized); it never leaves the event loop.
   virtual void FormResize() {}
 
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;

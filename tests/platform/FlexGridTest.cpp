@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
 
@@ -282,6 +283,20 @@ TEST(FlexGrid, KeysReachKeyDownBeforeTheGridActs) {
   EXPECT_FALSE(e.g.IsEditing());
 }
 
+TEST(FlexGrid, AFailureInAHandlerIsShownAndGoesNoFurther) {
+  TestServices services;
+  ScopedServices scope(services);
+  EditingGrid e;
+  QObject::connect(&e.g, &FlexGrid::KeyDown, [](int& code, int) {
+    if (code == 67) throw rt::RuntimeFailure(521, "Can't open Clipboard");
+  });
+  e.g.Select(1, 1);
+  QTest::keyClick(&e.g, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Can't open Clipboard, 521");
+  EXPECT_EQ(services.messages[0].title, "Zelo Bridge Backwater V2");
+}
+
 TEST(FlexGrid, MouseDownCarriesButtonShiftAndPosition) {
   EditingGrid e;
   std::vector<int> buttons, shifts;
@@ -322,16 +337,41 @@ TEST(FlexGrid, FixedAndFrozenRowsStayInViewWhenScrolling) {
   EXPECT_LT(g.CellRect(2, 1).top(), g.CellRect(150, 1).top());
   g.setTopRow(10000);  // clamped to the last row that fills the view
   EXPECT_FALSE(g.CellRect(199, 1).isEmpty());
+  g.setTopRow(0);
+  EXPECT_EQ(g.TopRow(), 3);
+}
+
+TEST(FlexGrid, KeyboardMovesAndKeepsTheCurrentCellInView) {
+  FlexGrid g;
+  g.setCols(4);
+  g.setRows(FlexGrid::kMaxRows);
+  g.resize(300, 200);
+  g.show();
+  g.Select(1, 1);
+  QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(g.Row(), FlexGrid::kMaxRows - 1);
+  EXPECT_EQ(g.Col(), 3);
+  EXPECT_FALSE(g.CellRect(g.Row(), g.Col()).isEmpty());
+  QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);
+  QTest::keyClick(&g, Qt::Key_Left, Qt::ShiftModifier);
+  long r1, c1, r2, c2;
+  g.GetSelection(r1, c1, r2, c2);
+  EXPECT_EQ((std::vector<long>{r1, c1, r2, c2}), (std::vector<long>{FlexGrid::kMaxRows - 2, 2, FlexGrid::kMaxRows - 1, 3}));
+  QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_FALSE(g.CellRect(1, 1).isEmpty());
 }
 
 TEST(FlexGrid, HeadingWithLineBreakNeedsTwoLines) {
   FlexGrid g;
   g.setCols(2);
   g.setRows(2);
-  g.setTextMatrix(0, 1, "Station\r\n(ft)");
   const double oneLine = g.RowHeight(0);
-  g.setRowHeight(0, 2 * oneLine);
-  EXPECT_DOUBLE_EQ(g.RowHeight(0), 2 * oneLine);
+  g.setTextMatrix(0, 1, "Station\r\n(ft)");
+  EXPECT_GT(g.RowHeight(0), 1.6 * oneLine) << "the heading row shows both lines";
+  EXPECT_DOUBLE_EQ(g.RowHeight(1), oneLine);
+  g.setRowHeight(0, 3 * oneLine);
+  EXPECT_DOUBLE_EQ(g.RowHeight(0), 3 * oneLine);
   g.AutoSize(1);
   const double w = g.ColWidth(1);
   g.setTextMatrix(0, 1, "Station(ft)");

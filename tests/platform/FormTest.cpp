@@ -8,6 +8,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "runtime/RuntimeFailure.h"
 
 namespace {
 
@@ -15,9 +16,13 @@ class GridForm : public Form {
  public:
   FlexGrid* grid = new FlexGrid(this);
   int resizes = 0;
+  int failWith = 0;
 
  protected:
-  void FormResize() override { ++resizes; }
+  void FormResize() override {
+    ++resizes;
+    if (failWith) throw rt::RuntimeFailure(failWith, failWith == 384 ? "Can't size" : "Overflow");
+  }
 };
 
 struct Mdi {
@@ -52,6 +57,20 @@ TEST(Form, ResizingBelowTheMinimumSnapsBack) {
   m.form->setWidth(3000);
   EXPECT_NEAR(m.form->Width(), 7875, 15);
   EXPECT_GT(m.form->resizes, 0);
+}
+
+TEST(Form, ResizeFailuresAreShownExcept384) {
+  TestServices services;
+  ScopedServices scope(services);
+  Mdi m;
+  m.form->Display();
+  m.form->failWith = 384;
+  m.form->SubWindow()->resize(900, 600);
+  EXPECT_TRUE(services.messages.empty());
+  m.form->failWith = 6;
+  m.form->SubWindow()->resize(850, 600);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Overflow, Error Number: 6");
 }
 
 TEST(Form, CloseBoxHidesAndKeepsTheGridsText) {

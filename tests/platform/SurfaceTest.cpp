@@ -244,6 +244,13 @@ TEST_F(Pdf, PrintNewPageEndDocGivesTwoPortraitPages) {
   const QString text = Run("pdftotext", {file, "-"});
   EXPECT_TRUE(text.contains("first page"));
   EXPECT_TRUE(text.contains("second page"));
+  // One device unit is one twip from the printable area's corner, 0.25 inch
+  // (18 points) in from the paper's: "first" starts 1440 twips (72 points) in.
+  const QString boxes = Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
+  const auto m = QRegularExpression("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>first<").match(boxes);
+  ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+  EXPECT_NEAR(m.captured(1).toDouble(), 18 + 72, 1.0);
+  EXPECT_NEAR(m.captured(2).toDouble(), 18 + 50, 2.0);
 }
 
 TEST_F(Pdf, AbandonedJobLeavesNoFile) {
