@@ -1,0 +1,115 @@
+#pragma once
+// Small builders for the plot tests: checked and processed model objects, and
+// helpers to pick calls out of a recording surface.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compute/cRoadGradeProfile.h"
+#include "model/cBridgeXSection.h"
+#include "model/cPiers.h"
+#include "model/cXSectionData.h"
+#include "platform/RecordingSurface.h"
+#include "plots/PlotSite.h"
+#include "runtime/TextGrid.h"
+
+namespace plotfix {
+
+struct Pt {
+  std::string x, y, n;
+};
+
+inline std::shared_ptr<cXSectionData> Valley(const std::vector<Pt>& pts, const std::string& lob,
+                                             const std::string& rob, const std::string& slope = "0.001") {
+  rt::MemoryGrid g(static_cast<long>(pts.size()) + 1, 4);
+  for (size_t i = 0; i < pts.size(); ++i) g.SetRow(static_cast<long>(i) + 1, {pts[i].x, pts[i].y, pts[i].n});
+  auto v = std::make_shared<cXSectionData>();
+  v->GetDataFromGrid(g, slope, lob, rob);
+  std::string msg;
+  EXPECT_FALSE(v->CheckData(msg)) << msg;
+  v->ProcessRawData();
+  return v;
+}
+
+inline std::shared_ptr<cBridgeXSection> Bridge(const std::vector<std::pair<std::string, std::string>>& pts,
+                                               const std::array<std::string, 4>& deck = {"", "", "", ""}) {
+  rt::MemoryGrid g(static_cast<long>(pts.size()) + 1, 3);
+  for (size_t i = 0; i < pts.size(); ++i) g.SetRow(static_cast<long>(i) + 1, {pts[i].first, pts[i].second});
+  auto b = std::make_shared<cBridgeXSection>();
+  b->GetDataFromGrid(g, deck);
+  b->setAbutmentType(1);
+  b->setLowStructureElevation("200");
+  std::string msg;
+  EXPECT_FALSE(b->CheckData(msg)) << msg;
+  b->ProcessRawData();
+  return b;
+}
+
+inline std::shared_ptr<cRoadGradeProfile> Road(const std::vector<std::pair<std::string, std::string>>& pts) {
+  rt::MemoryGrid g(static_cast<long>(pts.size()) + 1, 3);
+  for (size_t i = 0; i < pts.size(); ++i) g.SetRow(static_cast<long>(i) + 1, {pts[i].first, pts[i].second});
+  auto r = std::make_shared<cRoadGradeProfile>();
+  r->GetDataFromGrid(g, "0");
+  std::string msg;
+  EXPECT_FALSE(r->CheckData(msg)) << msg;
+  r->ProcessRawData();
+  return r;
+}
+
+// A fixed site identification for every printed page of the tests.
+struct FixedSite {
+  FixedSite() {
+    PlotSite::Install([] { return std::string("6/15/2024, P-7, POLK, Beaver Creek"); },
+                      [] {
+                        return std::array<std::string, 6>{"Date: 6/15/2024", "  County: POLK", "  Design No.: D1",
+                                                          "  Project: P-7", "  By: JS", "  Over: Beaver Creek"};
+                      });
+  }
+  ~FixedSite() { PlotSite::Install(nullptr, nullptr); }
+};
+
+using Call = RecordingSurface::Call;
+
+inline const Call* FindText(const RecordingSurface& s, const std::string& text) {
+  for (const auto& c : s.calls)
+    if (c.op == "Text" && c.text == text) return &c;
+  return nullptr;
+}
+
+inline std::vector<Call> TextsStartingWith(const RecordingSurface& s, const std::string& prefix) {
+  std::vector<Call> out;
+  for (const auto& c : s.calls)
+    if (c.op == "Text" && c.text.rfind(prefix, 0) == 0) out.push_back(c);
+  return out;
+}
+
+// Lines whose two ends match (within a hundredth of a twip).
+inline std::vector<Call> LinesAt(const RecordingSurface& s, double x1, double y1, double x2, double y2) {
+  std::vector<Call> out;
+  auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+  for (const auto& c : s.calls)
+    if (c.op == "Line" && near(c.x1, x1) && near(c.y1, y1) && near(c.x2, x2) && near(c.y2, y2)) out.push_back(c);
+  return out;
+}
+
+inline std::vector<Call> LinesColoured(const RecordingSurface& s, long colour, int width) {
+  std::vector<Call> out;
+  for (const auto& c : s.calls)
+    if (c.op == "Line" && c.color == colour && c.drawWidth == width) out.push_back(c);
+  return out;
+}
+
+// A screen surface with round metrics: 100 twips a character, 240 a line.
+inline std::unique_ptr<RecordingSurface> Screen(double w = 12000, double h = 8000) {
+  auto s = std::make_unique<RecordingSurface>(w, h, false);
+  s->setFontSize(10);
+  return s;
+}
+
+// Letter paper in portrait; the plots turn it landscape (14760 x 10800).
+inline std::unique_ptr<RecordingSurface> Paper() { return std::make_unique<RecordingSurface>(10800, 14760, true); }
+
+}  // namespace plotfix
