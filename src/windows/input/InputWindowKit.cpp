@@ -1,0 +1,126 @@
+#include "windows/input/InputWindowKit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "platform/BusyPointer.h"
+#include "platform/Form.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "runtime/NumText.h"
+#include "runtime/RuntimeFailure.h"
+#include "runtime/Text.h"
+
+namespace InputWindowKit {
+
+void Place(QWidget* w, double left, double top, double width, double height) {
+  Twips::SetGeometry(w, left, top, width, height);
+}
+
+QLabel* Label(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
+  auto* l = new QLabel(caption, parent);
+  if (width > 0 && height > 0) {
+    Place(l, left, top, width, height);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  } else {
+    Twips::Move(l, left, top);
+    l->adjustSize();
+  }
+  return l;
+}
+
+QLineEdit* TextBox(QWidget* parent, double left, double top, double width, double height) {
+  auto* t = new QLineEdit(parent);
+  Place(t, left, top, width, height);
+  return t;
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
+  auto* b = new QPushButton(caption, parent);
+  b->setAutoDefault(false);
+  Place(b, left, top, width, height);
+  return b;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& caption, double left, double top, double width, double height) {
+  auto* f = new QGroupBox(caption, parent);
+  Place(f, left, top, width, height);
+  return f;
+}
+
+QComboBox* DropDownList(QWidget* parent, double left, double top, double width, double height) {
+  auto* c = new QComboBox(parent);
+  c->setEditable(false);
+  Place(c, left, top, width, height);
+  return c;
+}
+
+std::string TrimmedText(const QLineEdit* box) { return rt::Trim(box->text().toStdString()); }
+std::string TrimmedText(const QLabel* label) { return rt::Trim(label->text().toStdString()); }
+void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+
+void ShowForCheck(Form* window, bool bShowWindow, bool bBringToFront) {
+  if (!window) return;
+  if (bShowWindow && !bBringToFront && !window->IsShown()) {
+    // Shown just behind the window the user is working in, which stays in front.
+    QMdiSubWindow* sub = window->SubWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+    window->show();
+    if (sub) sub->show();
+    if (sub && active && active != sub) {
+      sub->stackUnder(active);
+      area->setActiveSubWindow(active);
+    }
+  }
+  if (bBringToFront) window->Display();
+}
+
+namespace {
+void FailureInfo(int& number, std::string& description) {
+  try {
+    throw;
+  } catch (const rt::RuntimeFailure& e) {
+    number = e.number;
+    description = e.description;
+  } catch (const std::exception& e) {
+    number = 0;
+    description = e.what();
+  } catch (...) {
+    number = 0;
+    description = "Unknown error";
+  }
+}
+}  // namespace
+
+void RunCommand(QWidget* window, const std::function<void()>& body) {
+  try {
+    BusyPointer busy(window);
+    body();
+  } catch (...) {
+    int number = 0;
+    std::string description;
+    FailureInfo(number, description);
+    BusyPointer::RestoreAll();
+    Messages::Show("Error Number: " + rt::FormatInt(number) + ", " + description, "ERROR");
+  }
+}
+
+void RunResize(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (...) {
+    int number = 0;
+    std::string description;
+    FailureInfo(number, description);
+    Messages::Show(description + ", Error Number: " + rt::FormatInt(number));
+  }
+}
+
+}  // namespace InputWindowKit

@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces the input windows share: placing controls in twips, showing a
+// data window for a failed check, and the failure box of a command button.
+#include <QString>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class Form;
+
+namespace InputWindowKit {
+
+// Controls placed at (left, top) in twips inside parent. A label given no
+// size sizes itself to its text.
+QLabel* Label(QWidget* parent, const QString& caption, double left, double top, double width = 0, double height = 0);
+QLineEdit* TextBox(QWidget* parent, double left, double top, double width, double height);
+QPushButton* Button(QWidget* parent, const QString& caption, double left, double top, double width, double height);
+QGroupBox* Frame(QWidget* parent, const QString& caption, double left, double top, double width, double height);
+QComboBox* DropDownList(QWidget* parent, double left, double top, double width, double height);
+void Place(QWidget* w, double left, double top, double width, double height);
+
+// The trimmed text of a box or label.
+std::string TrimmedText(const QLineEdit* box);
+std::string TrimmedText(const QLabel* label);
+void SetText(QLineEdit* box, const std::string& text);
+
+// A reader whose check failed brings up the window that holds the bad value:
+// show it (without raising it above the others), and raise it too when asked.
+void ShowForCheck(Form* window, bool bShowWindow, bool bBringToFront);
+
+// Runs a command button's body with the busy pointer on window. A failure
+// ends it with the normal pointer and "Error Number: <n>, <description>"
+// titled "ERROR".
+void RunCommand(QWidget* window, const std::function<void()>& body);
+
+// A window's resize handling: a failure shows "<description>, Error Number: <n>"
+// without a title.
+void RunResize(const std::function<void()>& body);
+
+}  // namespace InputWindowKit
