@@ -135,7 +135,9 @@ TEST_F(Piers, DataIsOKGivesTheFirstBrokenRulesMessage) {
     piers->txtPierLength->setText(c.length);
     piers->cmboPierType->setCurrentIndex(c.type ? 0 : -1);
     EXPECT_EQ(piers->DataIsOK(), c.message == nullptr) << c.station << c.top << c.width << c.length;
-    if (c.message) EXPECT_EQ(LastMessage(), c.message);
+    if (c.message) {
+      EXPECT_EQ(LastMessage(), c.message);
+    }
   }
   // A refused Update keeps the mode and the typed texts.
   piers->txtPierWidth->setText("0");
@@ -273,7 +275,7 @@ TEST(PierSketch, AtZeroDegreesTheFlowRunsUpTheAxis) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->color, 0x0000FF);
   for (const char* t : {"Lp", "Wp", "Pier", "river"}) EXPECT_NE(k.Text(t), nullptr) << t;
-  EXPECT_DOUBLE_EQ(k.Text("Lp")->x1, cx - 550 - 2 * 200);
+  EXPECT_DOUBLE_EQ(k.Text("Lp")->x1, cx - 550 - 2 * k.s.TextWidth("Lp"));
 }
 
 TEST(PierSketch, At45DegreesTheFlowLeansRightWithADottedArc) {

@@ -6,6 +6,9 @@
 #include "model/cBridgeRiverValley.h"
 #include "model/cBridgeXSection.h"
 #include "model/cXSectionData.h"
+#include <QGroupBox>
+
+#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
 namespace {

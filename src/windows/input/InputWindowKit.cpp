@@ -61,6 +61,19 @@ QComboBox* DropDownList(QWidget* parent, double left, double top, double width, 
   return c;
 }
 
+void FrameAllowances(const Form* window, double& width, double& height) {
+  if (QMdiSubWindow* sub = window->SubWindow()) {
+    // The frame's margins hold its borders and title bar; its size may not yet
+    // fit the window it carries.
+    const QMargins m = sub->contentsMargins();
+    width = Twips::FromPixelsX(m.left() + m.right());
+    height = Twips::FromPixelsY(m.top() + m.bottom());
+  } else {
+    width = window->BorderWidth();
+    height = window->BorderHeight();
+  }
+}
+
 std::string TrimmedText(const QLineEdit* box) { return rt::Trim(box->text().toStdString()); }
 std::string TrimmedText(const QLabel* label) { return rt::Trim(label->text().toStdString()); }
 void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }

@@ -24,6 +24,10 @@ QGroupBox* Frame(QWidget* parent, const QString& caption, double left, double to
 QComboBox* DropDownList(QWidget* parent, double left, double top, double width, double height);
 void Place(QWidget* w, double left, double top, double width, double height);
 
+// The window's frame allowances (outer less inner size, twips), also before
+// the MDI frame has first been laid out around the window.
+void FrameAllowances(const Form* window, double& width, double& height);
+
 // The trimmed text of a box or label.
 std::string TrimmedText(const QLineEdit* box);
 std::string TrimmedText(const QLabel* label);

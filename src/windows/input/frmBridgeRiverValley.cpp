@@ -24,6 +24,8 @@ namespace kit = InputWindowKit;
 
 namespace {
 frmBridgeRiverValley* gInstance = nullptr;
+// The layout frame's designed size: the window's minimum inner size.
+constexpr double kFrameWidth = 12015, kFrameHeight = 7755;
 
 // Elevation differences show with three decimals and digit grouping.
 std::string ElevText(double value) { return rt::FormatFixed(value, 3, true); }
@@ -42,7 +44,7 @@ frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
   setObjectName("frmBridgeRiverValley");
   setCaption("Bridge-River-Valley Relationship");
 
-  fraForm = kit::Frame(this, "", 120, 60, 12015, 7755);
+  fraForm = kit::Frame(this, "", 120, 60, kFrameWidth, kFrameHeight);
   cmdPrintData = kit::Button(fraForm, "Print the Data", 120, 180, 1395, 315);
   cmdPrintData->setEnabled(false);  // the printed data report comes with the reports
   Label6 = kit::Label(fraForm,
@@ -112,7 +114,10 @@ frmBridgeRiverValley::~frmBridgeRiverValley() {
 
 void frmBridgeRiverValley::Initialize() {
   Twips::Move(fraForm, 0, 0);
-  setMinimumSizeTwips(Twips::Width(fraForm) + BorderWidth(), Twips::Height(fraForm) + BorderHeight());
+  // The frame may already have been stretched by a resize; its designed size counts.
+  double bw = 0, bh = 0;
+  kit::FrameAllowances(this, bw, bh);
+  setMinimumSizeTwips(kFrameWidth + bw, kFrameHeight + bh);
   Label3->setText(QString::fromStdString(SkewInstruction()));
   SizeToMdiClient();
 }

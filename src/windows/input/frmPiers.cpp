@@ -30,6 +30,8 @@ namespace kit = InputWindowKit;
 
 namespace {
 frmPiers* gInstance = nullptr;
+// The layout frame's designed size: the window's minimum inner size.
+constexpr double kFrameWidth = 12645, kFrameHeight = 10350;
 
 constexpr long kBlack = 0x000000;
 constexpr long kBlue = 0xFF0000;  // 0xBBGGRR
@@ -55,7 +57,7 @@ frmPiers::frmPiers(QWidget* parent) : Form(parent) {
   setObjectName("frmPiers");
   setCaption("Piers");
 
-  fraForm = kit::Frame(this, "", 0, 0, 12645, 10350);
+  fraForm = kit::Frame(this, "", 0, 0, kFrameWidth, kFrameHeight);
   Label6[0] = kit::Label(fraForm, "PIERS", 225, 285);
   lblNumPiers = kit::Label(fraForm, "", 885, 285);
   cmdPrintTheData = kit::Button(fraForm, "Print the Data", 2280, 165, 1215, 375);
@@ -120,7 +122,10 @@ frmPiers::~frmPiers() {
 
 void frmPiers::Initialize() {
   Twips::Move(fraForm, 0, 0);
-  setMinimumSizeTwips(Twips::Width(fraForm) + BorderWidth(), Twips::Height(fraForm) + BorderHeight());
+  // The frame may already have been stretched by a resize; its designed size counts.
+  double bw = 0, bh = 0;
+  kit::FrameAllowances(this, bw, bh);
+  setMinimumSizeTwips(kFrameWidth + bw, kFrameHeight + bh);
 
   {
     const QSignalBlocker block(cmboAngleOfAttack);
