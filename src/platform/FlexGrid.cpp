@@ -995,30 +995,40 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
   if (!HitTest(pos, row, col)) return;
   const bool ext = e->modifiers() & Qt::ShiftModifier;
   if (row < fixedRows_ && col >= fixedCols_ && rows_ > fixedRows_) {
-    SetSelectionInternal(fixedRows_, col, rows_ - 1, col, true);  // a heading selects its column
+    // A heading selects its column; Shift or a drag adds the columns passed.
+    const long from = ext ? anchorCol_ : col;
+    SetSelectionInternal(fixedRows_, from, rows_ - 1, col, true);
+    drag_ = Drag::Cols;
   } else if (col < fixedCols_ && row >= fixedRows_ && cols_ > fixedCols_) {
-    SetSelectionInternal(row, fixedCols_, row, cols_ - 1, true);  // a row number selects its row
+    // A row number selects its row; Shift or a drag adds the rows passed.
+    const long from = ext ? anchorRow_ : row;
+    SetSelectionInternal(from, fixedCols_, row, cols_ - 1, true);
+    drag_ = Drag::Rows;
   } else if (row >= fixedRows_ && col >= fixedCols_) {
     if (ext)
       SetSelectionInternal(anchorRow_, anchorCol_, row, col, true);
     else
       SetSelectionInternal(row, col, row, col, true);
-    dragging_ = true;
+    drag_ = Drag::Cells;
   }
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
-  if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
+  if (drag_ == Drag::None || !(e->buttons() & Qt::LeftButton)) return;
   long row, col;
   HitTest(e->position().toPoint(), row, col);
   if (row < 0 || col < 0) return;
   row = std::max(row, fixedRows_);
   col = std::max(col, fixedCols_);
-  SetSelectionInternal(anchorRow_, anchorCol_, row, col, true);
+  switch (drag_) {
+    case Drag::Rows: SetSelectionInternal(anchorRow_, fixedCols_, row, cols_ - 1, true); break;
+    case Drag::Cols: SetSelectionInternal(fixedRows_, anchorCol_, rows_ - 1, col, true); break;
+    default: SetSelectionInternal(anchorRow_, anchorCol_, row, col, true); break;
+  }
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
-  dragging_ = false;
+  drag_ = Drag::None;
   if (e->button() == Qt::LeftButton) emit Click();
 }
 

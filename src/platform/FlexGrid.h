@@ -262,7 +262,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   QLineEdit* editor_ = nullptr;
   long editRow_ = -1, editCol_ = -1;
   bool forwarding_ = false;
-  bool dragging_ = false;
+  enum class Drag { None, Cells, Rows, Cols } drag_ = Drag::None;
   bool validating_ = false;
   mutable double defaultRowHeight_ = 0;
 };

@@ -27,11 +27,21 @@ QMdiSubWindow* Form::AttachToMdi(QMdiArea* area) {
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->installEventFilter(this);
   sub->hide();
+  SyncFrame();
   if (minWidth_ > 0 || minHeight_ > 0) setMinimumSizeTwips(minWidth_, minHeight_);
   return sub;
 }
 
 QMdiSubWindow* Form::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+// A hidden MDI frame lays out its content only when shown; the inner size is
+// read (and the minimum derived from it) before that, so lay it out now.
+void Form::SyncFrame() const {
+  QMdiSubWindow* sub = SubWindow();
+  if (!sub || sub->isVisible()) return;
+  const QRect inner = sub->contentsRect();
+  if (geometry() != inner) const_cast<Form*>(this)->setGeometry(inner);
+}
 
 QWidget* Form::Frame() const {
   if (QMdiSubWindow* sub = SubWindow()) return sub;
@@ -54,8 +64,14 @@ double Form::Height() const {
 double Form::BorderWidth() const { return Width() - ScaleWidth(); }
 double Form::BorderHeight() const { return Height() - ScaleHeight(); }
 
-double Form::ScaleWidth() const { return Twips::FromPixelsX(width()); }
-double Form::ScaleHeight() const { return Twips::FromPixelsY(height()); }
+double Form::ScaleWidth() const {
+  SyncFrame();
+  return Twips::FromPixelsX(width());
+}
+double Form::ScaleHeight() const {
+  SyncFrame();
+  return Twips::FromPixelsY(height());
+}
 
 void Form::setLeft(double twips) {
   QWidget* f = Frame();
@@ -82,6 +98,7 @@ void Form::setWidth(double twips) {
   if (f->isMinimized() || f->isMaximized()) return;
   const int border = f == this && isWindow() ? frameGeometry().width() - width() : 0;
   f->resize(std::max(1, Twips::ToPixelsX(twips) - border), f->height());
+  SyncFrame();
 }
 
 void Form::setHeight(double twips) {
@@ -89,6 +106,7 @@ void Form::setHeight(double twips) {
   if (f->isMinimized() || f->isMaximized()) return;
   const int border = f == this && isWindow() ? frameGeometry().height() - height() : 0;
   f->resize(f->width(), std::max(1, Twips::ToPixelsY(twips) - border));
+  SyncFrame();
 }
 
 void Form::Move(double left, double top, double width, double height) {

@@ -99,7 +99,8 @@ class Form : public QWidget {
 
  private:
   void EnforceMinimum();
-  void ApplyMinimum();  // the minimum as Qt's, less the frame known now
+  void ApplyMinimum();
+  void SyncFrame() const;  // the minimum as Qt's, less the frame known now
   double minWidth_ = 0, minHeight_ = 0;
   bool unloading_ = false;
   bool enforcing_ = false;

@@ -397,6 +397,20 @@ TEST(FlexGrid, AutoSizeWorksInTwips) {
   EXPECT_DOUBLE_EQ(g.ColWidth(1), wide);
 }
 
+TEST(FlexGrid, RowNumbersAndHeadingsSelectWholeRowsAndColumns) {
+  PointGrid p(8, 4);
+  p.g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+  long r1, c1, r2, c2;
+  QTest::mouseClick(p.g.viewport(), Qt::LeftButton, {}, p.g.CellRect(5, 0).center());
+  QTest::mouseClick(p.g.viewport(), Qt::LeftButton, Qt::ShiftModifier, p.g.CellRect(3, 0).center());
+  p.g.GetSelection(r1, c1, r2, c2);
+  EXPECT_EQ((std::vector<long>{r1, c1, r2, c2}), (std::vector<long>{3, 1, 5, 3}));
+  QTest::mouseClick(p.g.viewport(), Qt::LeftButton, {}, p.g.CellRect(0, 2).center());
+  p.g.GetSelection(r1, c1, r2, c2);
+  EXPECT_EQ((std::vector<long>{r1, c1, r2, c2}), (std::vector<long>{1, 2, 7, 2}));
+}
+
 TEST(FlexGrid, WholeRowSelection) {
   PointGrid p;
   p.g.setSelectionMode(FlexGrid::flexSelectionByRow);

@@ -45,7 +45,14 @@ TEST(Form, ChildWindowIsSizedToTheClientAreaLess200AndCentred) {
   EXPECT_NEAR(m.form->Height(), ch - 200, 15);
   EXPECT_NEAR(m.form->Left(), (cw - m.form->Width()) / 2, 15);
   EXPECT_NEAR(m.form->Top(), (ch - m.form->Height()) / 2, 15);
-  EXPECT_GT(m.form->BorderHeight(), 0) << "the MDI frame has a title bar";
+  // Read while hidden, as a window's set-up does: the frame's allowances are
+  // those it will have when shown.
+  const double bw = m.form->BorderWidth(), bh = m.form->BorderHeight();
+  EXPECT_GT(bh, bw) << "the MDI frame has a title bar";
+  EXPECT_LT(bh, 1000);
+  m.form->Display();
+  EXPECT_DOUBLE_EQ(m.form->BorderWidth(), bw);
+  EXPECT_DOUBLE_EQ(m.form->BorderHeight(), bh);
 }
 
 TEST(Form, ResizingBelowTheMinimumSnapsBack) {
