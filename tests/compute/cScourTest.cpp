@@ -216,7 +216,9 @@ TEST_F(ScourTest, PierCoefficients) {
     modPiers::GetPiers().AddAPier(150, 112, k.type, k.b, k.L);
     auto s = Run(c, {3000}, "0", true, "", "", k.angle);
     EXPECT_DOUBLE_EQ(s->CSU_K1(1), k.K1) << k.angle << " " << k.type;
-    if (k.K2 > 0) EXPECT_DOUBLE_EQ(s->CSU_K2(1), k.K2) << k.angle;
+    if (k.K2 > 0) {
+      EXPECT_DOUBLE_EQ(s->CSU_K2(1), k.K2) << k.angle;
+    }
     EXPECT_DOUBLE_EQ(s->Laursen_Pier_K(1), k.laursenK) << k.angle;
     EXPECT_DOUBLE_EQ(s->CSU_K3(1), 1.1);
   }
