@@ -435,18 +435,7 @@ void cScour::AbutmentScour(long lQNum, bool leftSide) {
       hRatio = hQ * 100 / Qside;
       hy = hWA / hTW;
       hV = hQ / hWA;
-      if (hy > 0.01) hFr = hV / std::sqrt(kGravityAbutment * hy);
-      hys = 0;
-      hLtoY = 0;
-      hNA = false;
-      if (TW > 0 && hy > 0.01) {
-        hLtoY = TW / hy;
-        if (hLtoY > 25) {
-          hys = hy * 4 * std::pow(hFr, 0.33) * (K1 / 0.55) * K2;
-        } else {
-          hNA = true;
-        }
-      }
+      HireStripScour(TW, hy, hV, K1, K2, hFr, hys, hLtoY, hNA);
       break;
     }
   }
@@ -463,6 +452,22 @@ void cScour::AbutmentScour(long lQNum, bool leftSide) {
     r.HIRE_RA_OuterStation = hOuter; r.HIRE_RA_TW = hTW; r.HIRE_RA_WA = hWA; r.HIRE_RA_Q = hQ;
     r.HIRE_RA_Q_RATIO = hRatio; r.HIRE_RA_y = hy; r.HIRE_RA_V = hV; r.HIRE_RA_Fr = hFr;
     r.HIRE_RA_ys = rt::Finite(hys); r.HIRE_RA_LtoYratio = hLtoY; r.HIRE_RA_NotApplicable = hNA;
+  }
+}
+
+void cScour::HireStripScour(double TW, double hy, double hV, double K1, double K2, double& Fr, double& ys,
+                            double& LtoY, bool& notApplicable) {
+  if (hy > 0.01) Fr = hV / std::sqrt(kGravityAbutment * hy);
+  ys = 0;
+  LtoY = 0;
+  notApplicable = false;
+  if (TW > 0 && hy > 0.01) {
+    LtoY = TW / hy;
+    if (LtoY > 25) {
+      ys = hy * 4 * std::pow(Fr, 0.33) * (K1 / 0.55) * K2;
+    } else {
+      notApplicable = true;
+    }
   }
 }
 

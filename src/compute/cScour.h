@@ -93,6 +93,10 @@ class cScour {
   void ComputeLiveBedContraction(long lQNum);
   void ComputeClearWaterContraction(long lQNum);
   double ComputerCSUPierScour2(long lQNum, double PierDepth, double CSU_KTotal, double PierWidth, long PierType);
+  // HIRE scour of an accepted strip of depth hy and velocity hV beside an
+  // obstruction whose top width is TW; not applicable at an L/y ratio of 25 or less.
+  static void HireStripScour(double TW, double hy, double hV, double K1, double K2, double& Fr, double& ys,
+                             double& LtoY, bool& notApplicable);
   // Water-surface top widths at the record's valley stage left of LeftPoint
   // (index 0), between the two points (1) and right of RightPoint (2).
   void ComputeTopWidths(long lQNum, double LeftPoint, double RightPoint, std::array<double, 3>& TopWidths);

@@ -336,6 +336,24 @@ TEST_F(ScourTest, DivisionsByZeroEndTheCommand) {
   EXPECT_THROW(Run(c, {3000}), rt::RuntimeFailure);
 }
 
+TEST(HireStrip, NotApplicableAtARatioOf25OrLess) {
+  struct Case {
+    double TW, y, V;
+    bool notApplicable;
+  };
+  const Case cases[] = {{25, 1, 2, true}, {24, 1, 2, true}, {25.5, 1, 2, false}, {100, 2, 3, false}};
+  for (const auto& c : cases) {
+    double Fr = 0, ys = -1, ratio = 0;
+    bool na = false;
+    cScour::HireStripScour(c.TW, c.y, c.V, 0.82, 1.0, Fr, ys, ratio, na);
+    EXPECT_EQ(na, c.notApplicable) << c.TW << "/" << c.y;
+    EXPECT_DOUBLE_EQ(ratio, c.TW / c.y);
+    EXPECT_DOUBLE_EQ(Fr, c.V / std::sqrt(32.1726 * c.y));
+    const double expected = c.notApplicable ? 0 : c.y * 4 * std::pow(Fr, 0.33) * (0.82 / 0.55) * 1.0;
+    EXPECT_NEAR(ys, expected, 1e-12);
+  }
+}
+
 TEST_F(ScourTest, NoPiersGivesEmptyPierResults) {
   Crossing c;
   auto s = Run(c, {1000, 2000});
