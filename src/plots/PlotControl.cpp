@@ -12,7 +12,13 @@ void PlotControl::ClearThePlot() { ScreenTarget().Cls(); }
 
 Surface& PlotControl::Target() { return toPrinter_ ? PaperTarget() : ScreenTarget(); }
 
-Surface& PlotControl::ScreenTarget() { return screenOverride_ ? *screenOverride_ : *plot_; }
+Surface& PlotControl::ScreenTarget() {
+  if (screenOverride_) return *screenOverride_;
+  // A host may draw before its window was ever shown, when the resize of the
+  // control has not yet reached the picture: the picture takes its size now.
+  if (plot_->size() != size()) plot_->setGeometry(0, 0, width(), height());
+  return *plot_;
+}
 
 Surface& PlotControl::PaperTarget() { return paperOverride_ ? *paperOverride_ : Printer(); }
 

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "compute/cFloodway.h"
 #include "compute/cRoadGradeProfile.h"
+#include "compute/cScour.h"
+#include "compute/modLarsonPierK.h"
+#include "model/cBridgeRiverValley.h"
+#include "model/modIBCPiers.h"
+#include "model/modKb.h"
+#include "model/modPiers.h"
 #include "model/cBridgeXSection.h"
 #include "model/cPiers.h"
 #include "model/cXSectionData.h"
@@ -111,5 +118,69 @@ inline std::unique_ptr<RecordingSurface> Screen(double w = 12000, double h = 800
 
 // Letter paper in portrait; the plots turn it landscape (14760 x 10800).
 inline std::unique_ptr<RecordingSurface> Paper() { return std::make_unique<RecordingSurface>(10800, 14760, true); }
+
+// A compound valley: a 40-ft channel between flat overbanks, walls to 12 ft.
+inline std::shared_ptr<cXSectionData> Compound() {
+  return Valley({{"0", "12", "0.06"}, {"10", "5", ""}, {"100", "5", "0.035"}, {"105", "0", ""}, {"135", "0", ""},
+                 {"140", "5", "0.06"}, {"290", "5", ""}, {"300", "12", ""}},
+                "100", "140");
+}
+
+inline std::shared_ptr<cFloodway> FloodwayComputed(const std::shared_ptr<cXSectionData>& xs, double q, long mode,
+                                    const std::string& left = "", const std::string& right = "") {
+  auto fw = std::make_shared<cFloodway>();
+  fw->setValleyXSection(xs.get());
+  fw->AddDesignQ("100", q);
+  fw->setTargetRise("1");
+  fw->setCompOption(mode);
+  fw->setUserLeftEncroachmentStation(left);
+  fw->setUserRightEncroachmentStation(right);
+  std::string msg;
+  EXPECT_FALSE(fw->DataCheck(msg)) << msg;
+  fw->ComputeFloodWays();
+  return fw;
+}
+
+// A crossing with one pier at station 150 and its scour engine for one discharge.
+struct ScourCrossing {
+  // The coefficient tables and a fresh project pier set holding the pier.
+  static void Init() {
+    modKb::InitKbCurves();
+    modIBCPiers::InitPierCurves();
+    modLarsonPierK::LoadLaursenSkewTable();
+    modPiers::CreatePiers();
+    modPiers::GetPiers().AddAPier(150, 112, 5, 2, 20);
+  }
+  std::shared_ptr<cXSectionData> valley =
+      Valley({{"0", "110", "0.06"}, {"100", "102", "0.035"}, {"130", "100", ""}, {"170", "100", ""},
+              {"200", "102", "0.06"}, {"400", "112", ""}},
+             "100", "200");
+  std::shared_ptr<cBridgeXSection> bridge =
+      Bridge({{"80", "112"}, {"130", "100"}, {"170", "100"}, {"220", "112"}}, {"80", "108", "220", "108"});
+
+  std::shared_ptr<cScour> Run(bool overtop = false) {
+    auto s = std::make_shared<cScour>();
+    s->setFroelichAbutmentLengthPercent("80");
+    s->AddDesignQ("100", 3000.5, 3000.5, 0, 0, 3000.5);
+    s->setAngleOfAttack(0);
+    s->setValleyXSection(valley);
+    s->setBridgeXSection(bridge);
+    s->setBridgeRiverSkew("0");
+    std::string msg;
+    EXPECT_FALSE(s->SkewDataCheck(msg)) << msg;
+    s->setLiveBed(true);
+    auto r = std::make_shared<cBridgeRiverValley>();
+    r->setBridgeRiverSkew("0");
+    r->setAlignBridgeStation("150");
+    r->setAlignValleyStation("150");
+    r->setValleyToBridgeSlope("0.002");
+    r->setValleyToBridgeDistance("0");
+    EXPECT_FALSE(r->DataCheck(msg)) << msg;
+    s->setBridgeRiverValley(r);
+    s->setScourWithOverTopping(overtop);
+    s->ComputeScour();
+    return s;
+  }
+};
 
 }  // namespace plotfix
