@@ -10,6 +10,8 @@
 
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "plots/input/UCBridgeXSecPlot.h"
+#include "plots/input/UCXSecPlot.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "plots/input/UCBridgeRiverAnglePlot.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -87,7 +88,7 @@ frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
   txtElevAdjustment = kit::TextBox(fraElevationDifference, 3600, 1020, 1155, 315);
   txtElevAdjustment->setEnabled(false);
 
-  UCBridgeRiverPlot = new PictureBox(fraForm);
+  UCBridgeRiverPlot = new UCBridgeRiverAnglePlot(fraForm);
   UCBridgeRiverPlot->setObjectName("UCBridgeRiverPlot");
   kit::Place(UCBridgeRiverPlot, 6240, 2220, 5595, 2715);
 
@@ -131,8 +132,8 @@ void frmBridgeRiverValley::ClearData() {
   txtDatum[1]->clear();
   lblCopyChannelSlope->clear();
   txtValleyToBridgeDistance->clear();
-  UCBridgeValleyXPlots1->Cls();  // PLOT CONTROL: UCBridgeValleyXPlots1.ClearThePlot
-  UCBridgeRiverPlot->Cls();      // PLOT CONTROL: UCBridgeRiverPlot.ClearThePlot
+  UCBridgeValleyXPlots1->Cls();  // OVERLAY PLOT: ClearThePlot
+  UCBridgeRiverPlot->ClearThePlot();
 }
 
 void frmBridgeRiverValley::ComputeElevDistance() {
@@ -189,12 +190,11 @@ void frmBridgeRiverValley::PlotOrPrint(bool toPrinter) {
     if (!brv) return;
     brv->setVXSection(xValley);
     brv->setBXSection(xBridge);
-    // PLOT CONTROL: UCBridgeValleyXPlots1.BridgeRiverValley = brv; PlotWSLine = false;
+    // OVERLAY PLOT: UCBridgeValleyXPlots1.BridgeRiverValley = brv; PlotWSLine = false;
     //               WSValleyElev = 0; DesignQ = ""; ReturnPeriod = ""
-    if (!toPrinter) {
-      // PLOT CONTROL: UCBridgeRiverPlot.PlotTheData2(Trim(txtBridgeRiverAngle))
-    }
-    // PLOT CONTROL: UCBridgeValleyXPlots1.ToPrinter = toPrinter; UCBridgeValleyXPlots1.PlotTheData2()
+    // The skew sketch is drawn on screen only; printing sends the overlay alone.
+    if (!toPrinter) UCBridgeRiverPlot->PlotTheData2(kit::TrimmedText(txtBridgeRiverAngle));
+    // OVERLAY PLOT: UCBridgeValleyXPlots1.ToPrinter = toPrinter; UCBridgeValleyXPlots1.PlotTheData2()
   });
 }
 

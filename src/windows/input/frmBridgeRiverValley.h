@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 
 class PictureBox;
+class UCBridgeRiverAnglePlot;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -71,10 +72,13 @@ class frmBridgeRiverValley : public Form {
   QLabel* Label14;
   QLabel* Label5;
   QLineEdit* txtElevAdjustment;
-  PictureBox* UCBridgeRiverPlot;      // PLOT CONTROL: UCBridgeRiverAnglePlot takes this place
+  UCBridgeRiverAnglePlot* UCBridgeRiverPlot;
   QPushButton* cmdPlotXSecs;
   QPushButton* cmdPrtCrossSection;
-  PictureBox* UCBridgeValleyXPlots1;  // PLOT CONTROL: UCBridgeValleyXPlots takes this place
+  // OVERLAY PLOT: the valley-over-bridge control (UCBridgeValleyXPlots) takes
+  // this place when the water-surface plots land; until then the picture
+  // stays blank and the two plot commands stop after the checks.
+  PictureBox* UCBridgeValleyXPlots1;
 
  public slots:
   void cmdPlotXSecs_Click();

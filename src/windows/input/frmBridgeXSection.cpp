@@ -13,7 +13,7 @@
 #include "model/modPiers.h"
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
-#include "platform/PictureBox.h"
+#include "plots/input/UCBridgeXSecPlot.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputGridEdit.h"
@@ -70,7 +70,7 @@ frmBridgeXSection::frmBridgeXSection(QWidget* parent) : Form(parent) {
   cmdPlotXSection = kit::Button(this, "Plot the Cross-Section", 3300, 1920, 1815, 315);
   cmdPrintXSection = kit::Button(this, "Print the Plot", 5520, 1920, 1515, 315);
 
-  UCBridgeXSecPlot1 = new PictureBox(this);
+  UCBridgeXSecPlot1 = new UCBridgeXSecPlot(this);
   UCBridgeXSecPlot1->setObjectName("UCBridgeXSecPlot1");
   kit::Place(UCBridgeXSecPlot1, 3240, 2280, 8055, 3015);
 
@@ -141,7 +141,7 @@ void frmBridgeXSection::ClearTheData() {
   for (QLineEdit* t : txtAbutStation) t->clear();
   txtLowStructureElevation->clear();
   CmboAbutments->setCurrentIndex(-1);
-  UCBridgeXSecPlot1->Cls();  // PLOT CONTROL: UCBridgeXSecPlot1.ClearThePlot
+  UCBridgeXSecPlot1->ClearThePlot();
   for (QLineEdit* t : txtElevAbutScour) t->clear();
 }
 
@@ -171,10 +171,9 @@ void frmBridgeXSection::PlotOrPrint(bool toPrinter) {
     auto xdata = ReadBridgeXSection(this, false, false, "");
     if (!xdata) return;
     cPiers& piers = modPiers::GetPiers();
-    // PLOT CONTROL: UCBridgeXSecPlot1.ToPrinter = toPrinter;
-    //               UCBridgeXSecPlot1.PlotTheData2(*xdata, piers, false)
-    (void)piers;
-    (void)toPrinter;
+    // This window's plot never shows the piers.
+    UCBridgeXSecPlot1->setToPrinter(toPrinter);
+    UCBridgeXSecPlot1->PlotTheData2(*xdata, piers, false);
   });
 }
 

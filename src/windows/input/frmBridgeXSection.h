@@ -11,7 +11,7 @@
 
 class FlexGrid;
 class InputGridEdit;
-class PictureBox;
+class UCBridgeXSecPlot;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -59,7 +59,7 @@ class frmBridgeXSection : public Form {
   std::array<QLineEdit*, 2> txtElevAbutScour;
   QPushButton* cmdPlotXSection;
   QPushButton* cmdPrintXSection;
-  PictureBox* UCBridgeXSecPlot1;  // PLOT CONTROL: UCBridgeXSecPlot takes this place when the input plots land
+  UCBridgeXSecPlot* UCBridgeXSecPlot1;
 
   InputGridEdit* GridEdit() const { return gridEdit_; }
 

@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "plots/input/UCBridgeXSecPlot.h"
 #include "runtime/Angles.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
@@ -98,7 +99,7 @@ frmPiers::frmPiers(QWidget* parent) : Form(parent) {
   kit::Place(picAngleAttack, 6105, 570, 3615, 4215);
   cmdPlot = kit::Button(fraForm, "Plot the Cross-Section", 6150, 4905, 1815, 315);
   cmdPrintThePlot = kit::Button(fraForm, "Print the Plot", 8055, 4920, 1635, 315);
-  UCBridgeXSecPlot1 = new PictureBox(fraForm);
+  UCBridgeXSecPlot1 = new UCBridgeXSecPlot(fraForm);
   UCBridgeXSecPlot1->setObjectName("UCBridgeXSecPlot1");
   kit::Place(UCBridgeXSecPlot1, 6075, 5310, 5115, 2115);
 
@@ -169,7 +170,7 @@ void frmPiers::ClearData() {
   cmboPierType->setCurrentIndex(-1);
   SetMode("DISPLAY");
   UpdateTheGrid();
-  UCBridgeXSecPlot1->Cls();  // PLOT CONTROL: UCBridgeXSecPlot1.ClearThePlot
+  UCBridgeXSecPlot1->ClearThePlot();
 }
 
 void frmPiers::UpdateTheGrid() {
@@ -493,10 +494,8 @@ void frmPiers::PlotOrPrint(bool toPrinter) {
     auto xdata = bridge->ReadBridgeXSection(this, true, true, "");
     if (!xdata) return;
     cPiers& piers = modPiers::GetPiers();
-    // PLOT CONTROL: UCBridgeXSecPlot1.ToPrinter = toPrinter;
-    //               UCBridgeXSecPlot1.PlotTheData2(*xdata, piers, true)
-    (void)piers;
-    (void)toPrinter;
+    UCBridgeXSecPlot1->setToPrinter(toPrinter);
+    UCBridgeXSecPlot1->PlotTheData2(*xdata, piers, true);
   });
 }
 

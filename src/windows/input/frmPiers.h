@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Surface;
+class UCBridgeXSecPlot;
 
 class frmPiers : public Form {
   Q_OBJECT
@@ -69,7 +70,7 @@ class frmPiers : public Form {
   PictureBox* picAngleAttack;
   QPushButton* cmdPlot;
   QPushButton* cmdPrintThePlot;
-  PictureBox* UCBridgeXSecPlot1;  // PLOT CONTROL: UCBridgeXSecPlot takes this place when the input plots land
+  UCBridgeXSecPlot* UCBridgeXSecPlot1;
   QLabel* lblMode;
   QLabel* Label7;
   QLabel* lblPierNum;

@@ -10,7 +10,7 @@
 #include "model/cXSectionData.h"
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
-#include "platform/PictureBox.h"
+#include "plots/input/UCXSecPlot.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputGridEdit.h"
@@ -54,7 +54,7 @@ frmXSectionData::frmXSectionData(QWidget* parent) : Form(parent) {
   kit::Place(grdXSection, 60, 1320, 4065, 3825);
   grdXSection->setEditable(true);
 
-  XSecPlot = new PictureBox(this);
+  XSecPlot = new UCXSecPlot(this);
   XSecPlot->setObjectName("XSecPlot");
   kit::Place(XSecPlot, 4320, 1500, 3135, 3285);
 
@@ -123,7 +123,7 @@ void frmXSectionData::ClearData() {
   txtChannelSlope->clear();
   txtValleyOverBanks[0]->clear();
   txtValleyOverBanks[1]->clear();
-  XSecPlot->Cls();  // PLOT CONTROL: XSecPlot.ClearThePlot
+  XSecPlot->ClearThePlot();
 }
 
 std::shared_ptr<cXSectionData> frmXSectionData::ReadValleyXSection(QWidget* frmCaller, bool bShowWindow,
@@ -148,8 +148,8 @@ void frmXSectionData::PlotOrPrint(bool toPrinter) {
   kit::RunCommand(this, [&] {
     auto xdata = ReadValleyXSection(this, false, false, "");
     if (!xdata) return;
-    // PLOT CONTROL: XSecPlot.ToPrinter = toPrinter; XSecPlot.PlotTheData2(*xdata)
-    (void)toPrinter;
+    XSecPlot->setToPrinter(toPrinter);
+    XSecPlot->PlotTheData2(*xdata);
   });
 }
 

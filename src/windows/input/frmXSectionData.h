@@ -11,7 +11,7 @@
 
 class FlexGrid;
 class InputGridEdit;
-class PictureBox;
+class UCXSecPlot;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,7 +57,7 @@ class frmXSectionData : public Form {
   QPushButton* cmdPlotXSection;
   QPushButton* cmdPrintValleyXSec;
   FlexGrid* grdXSection;
-  PictureBox* XSecPlot;  // PLOT CONTROL: UCXSecPlot takes this place when the input plots land
+  UCXSecPlot* XSecPlot;
 
   InputGridEdit* GridEdit() const { return gridEdit_; }
 
