@@ -1,6 +1,7 @@
 #include "windows/input/InputWindowKit.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,13 @@
 #include "runtime/Text.h"
 
 namespace InputWindowKit {
+
+void ApplyWindowFont(QWidget* window) {
+  QFont f = window->font();
+  f.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans"});
+  f.setPointSizeF(8.25);
+  window->setFont(f);
+}
 
 void Place(QWidget* w, double left, double top, double width, double height) {
   Twips::SetGeometry(w, left, top, width, height);

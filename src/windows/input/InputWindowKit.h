@@ -15,6 +15,11 @@ class Form;
 
 namespace InputWindowKit {
 
+// The font of the data windows' controls: the platform's small sans serif
+// (8.25 points), in a face with Arial's metrics where that is not installed,
+// so the designed layout in twips holds its captions.
+void ApplyWindowFont(QWidget* window);
+
 // Controls placed at (left, top) in twips inside parent. A label given no
 // size sizes itself to its text.
 QLabel* Label(QWidget* parent, const QString& caption, double left, double top, double width = 0, double height = 0);

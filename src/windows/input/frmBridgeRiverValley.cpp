@@ -43,6 +43,7 @@ std::string frmBridgeRiverValley::SkewInstruction() {
 
 frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
   setObjectName("frmBridgeRiverValley");
+  kit::ApplyWindowFont(this);
   setCaption("Bridge-River-Valley Relationship");
 
   fraForm = kit::Frame(this, "", 120, 60, kFrameWidth, kFrameHeight);

@@ -30,6 +30,7 @@ frmBridgeXSection* frmBridgeXSection::Instance() { return gInstance; }
 
 frmBridgeXSection::frmBridgeXSection(QWidget* parent) : Form(parent) {
   setObjectName("frmBridgeXSection");
+  kit::ApplyWindowFont(this);
   setCaption("Bridge Cross-Section");
 
   cmdPrintData = kit::Button(this, "Print the Data", 180, 60, 1155, 315);

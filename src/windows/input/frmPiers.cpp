@@ -56,6 +56,7 @@ frmPiers* frmPiers::Instance() { return gInstance; }
 
 frmPiers::frmPiers(QWidget* parent) : Form(parent) {
   setObjectName("frmPiers");
+  kit::ApplyWindowFont(this);
   setCaption("Piers");
 
   fraForm = kit::Frame(this, "", 0, 0, kFrameWidth, kFrameHeight);

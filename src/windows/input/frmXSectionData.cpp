@@ -28,6 +28,7 @@ frmXSectionData* frmXSectionData::Instance() { return gInstance; }
 
 frmXSectionData::frmXSectionData(QWidget* parent) : Form(parent) {
   setObjectName("frmXSectionData");
+  kit::ApplyWindowFont(this);
   setCaption("Valley Cross-Section");
 
   cmdPrintTable = kit::Button(this, "Print the Data", 120, 60, 1275, 315);
