@@ -1,0 +1,13 @@
+#pragma once
+// Fitting a grid to its cells: the grid's outer size less its inner (client)
+// size is its border and scroll bars. A grid inside a window that has not been
+// shown yet has not laid out its inner area; these settle it first, so start-up
+// (which lays the grids out in hidden windows) measures what the user will see.
+class FlexGrid;
+
+namespace GridFit {
+
+double BorderWidth(FlexGrid& grid);   // twips
+double BorderHeight(FlexGrid& grid);  // twips
+
+}  // namespace GridFit
