@@ -40,6 +40,7 @@ void PlotFrame::BeginWith(Surface& target, bool paper, const PlotMargins& m, flo
   paper_ = paper;
   margins = m;
   barOffset = offset;
+  elevOffset = 0;
   sw = static_cast<float>(target.ScaleWidth());
   sh = static_cast<float>(target.ScaleHeight());
   xL = margins.left;
@@ -130,7 +131,7 @@ void PlotFrame::StationLabels() {
   }
 }
 
-void PlotFrame::VerticalGrid() {
+void PlotFrame::VerticalGrid(bool redrawRightEdge) {
   Surface& s = S();
   const long n = station.intervals;
   const double bottom = yB - s.TextHeight("0") / 2 + 25;
@@ -141,7 +142,7 @@ void PlotFrame::VerticalGrid() {
     LineH(x, bottom, x, yT);
   }
   s.setDrawStyle(Surface::kSolid);
-  LineH(xR, bottom, xR, yT);
+  if (redrawRightEdge) LineH(xR, bottom, xR, yT);
 }
 
 void PlotFrame::ElevationLabels() {
@@ -152,23 +153,24 @@ void PlotFrame::ElevationLabels() {
     const double h = yB + j * (static_cast<double>(yT) - yB) / n;
     const double value = refElev + depth.min + j * (depth.max - depth.min) / n;
     const std::string text = Label(value, 2);
-    TextAt(xL - s.TextWidth(text) - tw0, h + s.TextHeight(text) / 2, text);
+    topLabelX = xL - s.TextWidth(text) - tw0;
+    TextAt(topLabelX, h + s.TextHeight(text) / 2, text);
   }
 }
 
-void PlotFrame::DepthLabels() {
+void PlotFrame::DepthLabels(long decimals) {
   Surface& s = S();
   const long n = depth.intervals;
   const double tw0 = s.TextWidth("0");
   for (long j = 0; j <= n; ++j) {
     const double h = yB + j * (static_cast<double>(yT) - yB) / n;
     const double value = depth.min + j * (depth.max - depth.min) / n;
-    const std::string text = Label(value, depth.decimals);
+    const std::string text = Label(value, decimals < 0 ? depth.decimals : decimals);
     TextAt(xR + tw0, h + s.TextHeight(text) / 2, text);
   }
 }
 
-void PlotFrame::HorizontalGrid() {
+void PlotFrame::HorizontalGrid(bool redrawTopEdge) {
   Surface& s = S();
   const long n = depth.intervals;
   const double reach = 0.8 * s.TextWidth("0");
@@ -179,6 +181,7 @@ void PlotFrame::HorizontalGrid() {
     LineH(xL - reach, h, xR + reach, h);
   }
   s.setDrawStyle(Surface::kSolid);
+  if (redrawTopEdge) LineH(xL - reach, yT, xR + reach, yT);
 }
 
 void PlotFrame::ColouredTitle(const std::string& title, double x, double y, bool endLine) {

@@ -95,10 +95,10 @@ class PlotFrame {
   void SetDepthAxis(double depthLo, double depthHi, double referenceElevation);
   void ComputeScales();
 
-  // Positions: x of a station, height of an elevation (above the reference
-  // elevation and the depth axis minimum), target y of a height.
+  // Positions: x of a station, height of an elevation (raised by elevOffset,
+  // above the reference elevation and the depth axis minimum), target y of a height.
   double X(double s) const { return (s - station.min) * sx + xL; }
-  double H(double z) const { return (z - refElev - depth.min) * sy + yB; }
+  double H(double z) const { return (z + elevOffset - refElev - depth.min) * sy + yB; }
   double Y(double height) const { return sh - height; }
 
   // A line between two section points (station, elevation).
@@ -119,13 +119,16 @@ class PlotFrame {
   // Station labels under the frame, then the vertical grid (dotted on screen)
   // with the right edge drawn once more, solid.
   void StationLabels();
-  void VerticalGrid();
+  void VerticalGrid(bool redrawRightEdge = true);
   // Labels at the depth axis's heights: elevations on the left with 2
   // decimals, depths on the right with the depth axis's decimals.
+  // The x of the topmost elevation label is kept in topLabelX.
   void ElevationLabels();
-  void DepthLabels();
-  // The horizontal grid at the label heights; the topmost line is the top edge.
-  void HorizontalGrid();
+  // decimals < 0: the depth axis's decimals.
+  void DepthLabels(long decimals = -1);
+  // The horizontal grid at the label heights; the topmost line is the top edge
+  // (dotted on screen unless redrawTopEdge draws it once more, solid).
+  void HorizontalGrid(bool redrawTopEdge = false);
 
   // Axis titles: blue on screen, black on paper, ForeColor black after each.
   void StationTitle(const std::string& title);
@@ -153,7 +156,11 @@ class PlotFrame {
   float xL = 0, xR = 0, yB = 0, yT = 0;
   PlotAxis station, depth;
   double refElev = 0;
+  // Added to every elevation drawn: the valley layer of a view that shows the
+  // valley raised onto the bridge's datum sets it, other layers leave it 0.
+  double elevOffset = 0;
   float sx = 0, sy = 0;
+  double topLabelX = 0;  // x of the topmost elevation label
 
  private:
   void ColouredTitle(const std::string& title, double x, double y, bool endLine);
