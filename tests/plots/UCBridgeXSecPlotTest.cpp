@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PlotFixtures.h"
 #include "plots/input/UCBridgeXSecPlot.h"
@@ -102,6 +103,24 @@ TEST(UCBridgeXSecPlot, DepthLabelsFollowTheirOwnDecimals) {
   for (const char* t : {"0.0", "0.5", "4.0", "100.50", "0", "1,000"}) EXPECT_NE(FindText(*screen, t), nullptr) << t;
 }
 
+TEST(UCBridgeXSecPlot, EmptyRangesStillGiveUsableAxes) {
+  // A flat section, and a section of one distinct station.
+  const std::vector<std::vector<std::pair<std::string, std::string>>> sections = {
+      {{"0", "100"}, {"50", "100"}, {"100", "100"}}, {{"50", "110"}, {"50", "100"}, {"50", "110"}}};
+  for (const auto& pts : sections) {
+    auto screen = Screen();
+    UCBridgeXSecPlot plot;
+    plot.RedirectForTests(screen.get(), nullptr);
+    cPiers none;
+    plot.PlotTheData2(*Bridge(pts), none, false);
+    const auto& f = plot.Frame();
+    EXPECT_GT(f.station.max, f.station.min);
+    EXPECT_GT(f.depth.max, f.depth.min);
+    EXPECT_EQ(LinesColoured(*screen, 0xFF, 2).size(), 2u);
+    for (const auto& c : screen->CallsOf("Line")) EXPECT_TRUE(std::isfinite(c.x1) && std::isfinite(c.y2));
+  }
+}
+
 TEST(UCBridgeXSecPlot, PaperTitleAndSixSiteTexts) {
   FixedSite site;
   auto paper = Paper();
@@ -111,6 +130,7 @@ TEST(UCBridgeXSecPlot, PaperTitleAndSixSiteTexts) {
   cPiers none;  // no active pier: the title still names them
   plot.PlotTheData2(*Example(), none, true);
   EXPECT_EQ(paper->EndDocs(), 1);
+  EXPECT_EQ(LinesColoured(*paper, 0, 3).size(), 3u + 1u);  // the ground and the deck, black and 3 wide
   const Call* title = FindText(*paper, "BRIDGE CROSS-SECTION WITH PIERS");
   const Call* date = FindText(*paper, "Date: 6/15/2024");
   ASSERT_TRUE(title && date);
