@@ -10,7 +10,7 @@ PlotControl::PlotControl(QWidget* parent) : QWidget(parent), plot_(new PictureBo
 
 void PlotControl::ClearThePlot() { ScreenTarget().Cls(); }
 
-Surface& PlotControl::Target() { return toPrinter_ ? PaperTarget() : ScreenTarget(); }
+Surface& PlotControl::Target(const std::string& title) { return toPrinter_ ? PaperTarget(title) : ScreenTarget(); }
 
 Surface& PlotControl::ScreenTarget() {
   if (screenOverride_) return *screenOverride_;
@@ -20,7 +20,12 @@ Surface& PlotControl::ScreenTarget() {
   return *plot_;
 }
 
-Surface& PlotControl::PaperTarget() { return paperOverride_ ? *paperOverride_ : Printer(); }
+Surface& PlotControl::PaperTarget(const std::string& title) {
+  if (paperOverride_) return *paperOverride_;
+  PrinterSurface& printer = Printer();
+  if (!title.empty() && !printer.Printing()) printer.setDocName(title);
+  return printer;
+}
 
 void PlotControl::RedirectForTests(Surface* screen, Surface* paper) {
   screenOverride_ = screen;

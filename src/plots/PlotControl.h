@@ -4,6 +4,7 @@
 // landscape page of the program's printer instead. The control never resets
 // ToPrinter: it keeps the value its host last gave it.
 #include <QWidget>
+#include <string>
 
 #include "platform/PictureBox.h"
 
@@ -22,10 +23,12 @@ class PlotControl : public QWidget {
   // Clears the picture.
   void ClearThePlot();
 
-  // The surface the next drawing goes to: the printer when ToPrinter is set, else the picture.
-  Surface& Target();
+  // The surface the next drawing goes to: the printer when ToPrinter is set,
+  // else the picture. A print job is named after its page's title, which is
+  // the name a PDF file is proposed under.
+  Surface& Target(const std::string& title = "");
   Surface& ScreenTarget();
-  Surface& PaperTarget();
+  Surface& PaperTarget(const std::string& title = "");
 
   // Tests: draw on these surfaces in place of the picture box and the printer
   // (nullptr puts the real one back).

@@ -80,6 +80,9 @@ TEST_F(PrintedPages, ValleyCrossSection) {
                             "100", "200"));
   ExpectAll(PageText(file), {"VALLEY CROSS-SECTION 6/15/2024, P-7, POLK, Beaver Creek", "Elevation (ft)",
                              "Depth (ft)", "Station (ft)", "0.035", "LOB", "ROB", "1,400", "112.00"});
+  // The PDF is proposed under the page's title.
+  ASSERT_EQ(services.dialogs.size(), 1u);
+  EXPECT_EQ(services.dialogs[0].request.fileName, "VALLEY CROSS-SECTION.pdf");
 }
 
 TEST_F(PrintedPages, Floodway) {

@@ -47,7 +47,7 @@ void UCBridgeXSecPlot::DrawPierBox(PlotFrame& f, const cBridgeXSection& xdata, d
 }
 
 void UCBridgeXSecPlot::PlotTheData2(const cBridgeXSection& xdata, cPiers& piers, bool bPlotPiers) {
-  Surface& s = Target();
+  Surface& s = Target(bPlotPiers ? "BRIDGE CROSS-SECTION WITH PIERS" : "BRIDGE CROSS-SECTION");
   PaperJob job(s);
   PlotFrame& f = frame_;
   f.Begin(s, ToPrinter());

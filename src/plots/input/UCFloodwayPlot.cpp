@@ -16,7 +16,7 @@ void UCFloodwayPlot::setFloodWay(std::shared_ptr<const cFloodway> fw, std::share
 
 void UCFloodwayPlot::PlotTheData() {
   if (!floodway_ || !floodway_->ValleyXSection()) rt::Fail(rt::kObjectNotSet);
-  Surface& s = Target();
+  Surface& s = Target("ZELO FLOODWAY");
   PaperJob job(s);
   frame_.Begin(s, ToPrinter());
   PlotTheValley(*floodway_->ValleyXSection());

@@ -21,7 +21,7 @@ UCRateCurvePlot::UCRateCurvePlot(QWidget* parent) : PlotControl(parent), frame_(
 
 void UCRateCurvePlot::PlotXRatingCurve(const cRatingCurve& mXRateCurve) { Draw(mXRateCurve, ScreenTarget(), false); }
 
-void UCRateCurvePlot::PrintXRatingCurve(const cRatingCurve& mXRateCurve) { Draw(mXRateCurve, PaperTarget(), true); }
+void UCRateCurvePlot::PrintXRatingCurve(const cRatingCurve& mXRateCurve) { Draw(mXRateCurve, PaperTarget("VALLEY RATING CURVE"), true); }
 
 void UCRateCurvePlot::Draw(const cRatingCurve& curve, Surface& s, bool paper) {
   PaperJob job(s);

@@ -14,7 +14,10 @@ UCRoadGradeOF::UCRoadGradeOF(QWidget* parent) : PlotControl(parent), frame_(UCBr
 void UCRoadGradeOF::PlotTheData() {
   if (!profile_) rt::Fail(rt::kObjectNotSet);
   const cRoadGradeProfile& p = *profile_;
-  Surface& s = Target();
+  // The prefix and the title are joined without a blank.
+  const std::string title =
+      std::string(lob_ ? "LOB-" : "ROB-") + (profileOnly_ ? "ROAD GRADE OVERFLOW PROFILE" : "ROAD GRADE OVERFLOW");
+  Surface& s = Target(title);
   PaperJob job(s);
   PlotFrame& f = frame_;
   f.Begin(s, ToPrinter());
@@ -39,11 +42,7 @@ void UCRoadGradeOF::PlotTheData() {
   if (!profileOnly_) PlotWSLine();
   PlotTitles();
 
-  if (f.Paper()) {
-    const std::string title =
-        std::string(lob_ ? "LOB-" : "ROB-") + (profileOnly_ ? "ROAD GRADE OVERFLOW PROFILE" : "ROAD GRADE OVERFLOW");
-    f.TitleBlock(title, 11, "Elevation (ft)", 300, {PlotSite::Line()});
-  }
+  if (f.Paper()) f.TitleBlock(title, 11, "Elevation (ft)", 300, {PlotSite::Line()});
   job.End();
 }
 

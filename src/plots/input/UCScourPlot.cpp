@@ -78,7 +78,9 @@ void UCScourPlot::PlotTheData2(bool bPlotPiers) {
   const long numPiers = std::min(piers.NumActivePiers(), sc.NumPiers(1));
 
   CheckAbutmentScourPlotElevations();
-  Surface& s = Target();
+  const std::string title =
+      sc.ScourWithOverTopping() ? "Bridge Scour - WITH Overtopping" : "Bridge Scour - NO Overtopping";
+  Surface& s = Target(title);
   PaperJob job(s);
   PlotFrame& f = frame_;
   f.Begin(s, ToPrinter());
@@ -149,8 +151,7 @@ void UCScourPlot::PlotTheData2(bool bPlotPiers) {
   UCBridgeXSecPlot::DrawDeck(f, xd);
 
   if (f.Paper())
-    f.TitleBlock(sc.ScourWithOverTopping() ? "Bridge Scour - WITH Overtopping" : "Bridge Scour - NO Overtopping", 10,
-                 "Elevation(ft)", 300, {site[0], site[1], site[2]});
+    f.TitleBlock(title, 10, "Elevation(ft)", 300, {site[0], site[1], site[2]});
 
   if (bPlotPiers) {
     s.setFillStyle(Surface::kFillDownwardDiagonal);

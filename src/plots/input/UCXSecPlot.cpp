@@ -17,10 +17,11 @@ PlotFrameValues UCXSecPlot::FrameValues() {
 UCXSecPlot::UCXSecPlot(QWidget* parent) : PlotControl(parent), frame_(FrameValues()) {}
 
 void UCXSecPlot::PlotTheData2(const cXSectionData& xdata) {
-  Surface& target = Target();
+  const std::string title = "VALLEY CROSS-SECTION";
+  Surface& target = Target(title);
   PaperJob job(target);
   frame_.Begin(target, ToPrinter());
-  DrawValley(frame_, xdata, "", "VALLEY CROSS-SECTION");
+  DrawValley(frame_, xdata, "", title);
   job.End();
 }
 
