@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "model/cPiers.h"
@@ -216,6 +217,21 @@ TEST_F(BridgeView, PaperPageTitleBlockAndEndDoc) {
   EXPECT_DOUBLE_EQ(lower[0].y1, plot.AxisTitleTop() - 1.5 * 264);
   EXPECT_TRUE(TextsStarting(surfaces.paper, "RP = ").empty());
   EXPECT_EQ(surfaces.paper.CallsOf("Circle").size(), 2u);  // the markers are drawn in any case
+}
+
+TEST_F(BridgeView, FlatSectionWithoutWaterAboveStillGivesAFiniteDrawing) {
+  plot.setBridgeRiverValley(Relation(Valley(), Bridge({{"0", "100"}, {"100", "100"}})));
+  WSPlotResult r = Result();
+  r.BridgeStage = 99;
+  r.Hbw = 0.5;
+  r.BridgeBElev = 99;
+  Draw(r, true);
+  const PlotFrame& f = plot.Frame();
+  EXPECT_GT(f.depth.max, f.depth.min);
+  for (const Call& c : surfaces.paper.calls) {
+    EXPECT_TRUE(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2)) << c.op;
+  }
+  EXPECT_EQ(surfaces.paper.EndDocs(), 1);
 }
 
 TEST_F(BridgeView, MissingResultFailsAndAbandonsThePage) {
