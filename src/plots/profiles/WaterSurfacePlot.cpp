@@ -168,48 +168,16 @@ double WaterSurfacePlot::HB(double elevation) const {
 
 // Station labels, vertical grid, elevation and depth labels, horizontal grid.
 // Both section layers draw them, so a view with one layer has a whole frame.
+// On screen the right and top edges are drawn once more, solid, over the dotted grid.
 void WaterSurfacePlot::GridAndLabels() {
-  Surface& s = S();
   PlotFrame& f = frame_;
   f.StationLabels();
-
-  const long nx = f.station.intervals;
-  const double foot = f.yB - s.TextHeight("0") / 2 + 25;
-  s.setDrawWidth(1);
-  s.setDrawStyle(Paper() ? Surface::kSolid : Surface::kDot);
-  for (long i = 0; i <= nx; ++i) {
-    const double x = f.xL + i * (f.xR - f.xL) / nx;
-    f.LineH(x, foot, x, f.yT);
-  }
-  s.setDrawStyle(Surface::kSolid);
-  if (!Paper()) f.LineH(f.xR, foot, f.xR, f.yT);  // the frame's right edge, solid
-
-  Labels();
-
-  const double reach = 0.8 * s.TextWidth("0");
-  f.HorizontalGrid();
-  if (!Paper()) f.LineH(f.xL - reach, f.yT, f.xR + reach, f.yT);  // the frame's top edge, solid
-}
-
-void WaterSurfacePlot::Labels() {
-  Surface& s = S();
-  PlotFrame& f = frame_;
+  f.VerticalGrid(!Paper());
   f.ElevationLabels();
   // The left edge of the topmost elevation label places the printed title and legend.
-  const long n = f.depth.intervals;
-  const std::string top = PlotFrame::Label(f.refElev + f.depth.min + n * (f.depth.max - f.depth.min) / n, 2);
-  tx_ = static_cast<float>(f.xL - s.TextWidth(top) - s.TextWidth("0"));
-
-  if (!depthTwoDecimals_) {
-    f.DepthLabels();
-    return;
-  }
-  const double tw0 = s.TextWidth("0");
-  for (long j = 0; j <= n; ++j) {
-    const double h = f.yB + j * (f.yT - f.yB) / n;
-    const std::string text = PlotFrame::Label(f.depth.min + j * (f.depth.max - f.depth.min) / n, 2);
-    f.TextAt(f.xR + tw0, h + s.TextHeight(text) / 2, text);
-  }
+  tx_ = static_cast<float>(f.topLabelX);
+  f.DepthLabels(depthTwoDecimals_ ? 2 : -1);
+  f.HorizontalGrid(!Paper());
 }
 
 void WaterSurfacePlot::ColouredText(const std::string& text, double x, double y) {

@@ -197,7 +197,6 @@ class WaterSurfacePlot : public PlotControl {
   void setDepthLabelsTwoDecimals(bool value) { depthTwoDecimals_ = value; }
 
  private:
-  void Labels();
   void GridAndLabels();
   void UpperLeftTitle(const std::string& title);
   void UpperRightTitle();
