@@ -7,7 +7,7 @@
 BridgeViewPlot::BridgeViewPlot(QWidget* parent) : WaterSurfacePlot(View::Bridge, parent) {}
 
 void BridgeViewPlot::PlotTheData2() {
-  Surface& s = Target();
+  Surface& s = Target(PaperTitle());
   PaperJob job(s);
   BeginDrawing(s);
   const cBridgeXSection& bridge = RelationBridge();

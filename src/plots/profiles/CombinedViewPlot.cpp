@@ -13,7 +13,7 @@ constexpr long kValleyWaterBlue = 0xF00101;
 CombinedViewPlot::CombinedViewPlot(QWidget* parent) : WaterSurfacePlot(View::Combined, parent) {}
 
 void CombinedViewPlot::PlotTheData2() {
-  Surface& s = Target();
+  Surface& s = Target(PaperTitle());
   PaperJob job(s);
   BeginDrawing(s);
   const cBridgeRiverValley& relation = Relation();

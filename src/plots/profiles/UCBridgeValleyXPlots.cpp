@@ -10,7 +10,7 @@
 UCBridgeValleyXPlots::UCBridgeValleyXPlots(QWidget* parent) : WaterSurfacePlot(View::Combined, parent) {}
 
 void UCBridgeValleyXPlots::PlotTheData2() {
-  Surface& s = Target();
+  Surface& s = Target("VALLEY-BRIDGE CROSS-SECTIONS");
   PaperJob job(s);
   BeginDrawing(s);
   const cBridgeRiverValley& relation = Relation();

@@ -17,7 +17,7 @@ const cXSectionData& UCValleyStageCalcPlot::Valley() const {
 }
 
 void UCValleyStageCalcPlot::PlotTheData2() {
-  Surface& s = Target();
+  Surface& s = Target("VALLEY STAGE");
   PaperJob job(s);
   BeginDrawing(s);
   const cXSectionData& valley = Valley();

@@ -6,7 +6,7 @@
 ValleyViewPlot::ValleyViewPlot(QWidget* parent) : WaterSurfacePlot(View::Valley, parent) {}
 
 void ValleyViewPlot::PlotTheData2() {
-  Surface& s = Target();
+  Surface& s = Target(PaperTitle());
   PaperJob job(s);
   BeginDrawing(s);
   const cXSectionData& valley = RelationValley();
