@@ -132,6 +132,26 @@ TEST_F(CombinedView, ThreeWaterSurfacesTheirLabelsAndTheLegend) {
                       "Bridge Stage = 105.00"));
 }
 
+TEST_F(CombinedView, SeveralStretchesValleyLabelOnTheFirstBridgeLabelsOnTheLast) {
+  const Rows island = {{"0", "110"}, {"25", "100"}, {"50", "106"}, {"75", "100"}, {"100", "110"}};
+  relation = Relation(Valley(kRidgeValley), Bridge(island));
+  plot.setBridgeRiverValley(relation);
+  WSPlotResult r = Result();
+  r.ValleyStage = 104;  // 105 with the offset: below the valley ridge at 107
+  Draw(r);
+  const RecordingSurface& s = surfaces.screen;
+  const auto valley = Lines(s, kValleyWater, 1);
+  const auto lower = Lines(s, PlotColor::kBlue, 2);
+  ASSERT_EQ(valley.size(), 2u);
+  ASSERT_EQ(lower.size(), 2u);
+  const auto vl = TextsNamed(s, "Valley Stage at Bridge");
+  ASSERT_EQ(vl.size(), 1u);
+  EXPECT_DOUBLE_EQ(vl[0].x1, valley[0].x1);
+  const auto ll = TextsNamed(s, "Bridge Stage");
+  ASSERT_EQ(ll.size(), 1u);
+  EXPECT_DOUBLE_EQ(ll[0].x1, lower[1].x2);
+}
+
 TEST_F(CombinedView, MarkersOnTheRaisedValleyGroundAndPiersRestationed) {
   RelationInput skew60;
   skew60.skew = "60";
