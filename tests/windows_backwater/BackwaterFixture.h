@@ -26,6 +26,9 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windows/backwater/DesignQGrid.h"
+#include "windows/backwater/frmBWBridgePlot.h"
+#include "windows/backwater/frmBWBridgeValleyPlot.h"
+#include "windows/backwater/frmBWValleyPlot.h"
 #include "windows/backwater/frmBackWater.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -68,6 +71,8 @@ class BackwaterTest : public ::testing::Test {
     brv->Initialize();
     piers->Initialize();
     bw = &frmBackWater::Load(area);
+    frmBWBridgeValleyPlot::Load(area);
+    frmBWValleyPlot::Load(area);
     // The project reset.
     valley->ClearData();
     bridge->ClearTheData();

@@ -1,6 +1,5 @@
 #include "windows/backwater/DesignQGrid.h"
 
-#include <QFont>
 #include <cmath>
 
 #include "platform/FlexGrid.h"
@@ -10,6 +9,7 @@
 #include "runtime/Text.h"
 #include "windows/backwater/GridFit.h"
 #include "windows/input/InputGridEdit.h"
+#include "windows/input/InputWindowKit.h"
 
 namespace {
 // The source named in a key failure's box.
@@ -19,9 +19,7 @@ constexpr const char* kErrorSource = "Zelo Bridge Backwater";
 FlexGrid* DesignQGrid::CreateGrid(QWidget* parent, double left, double top, double width, double height) {
   auto* g = new FlexGrid(parent);
   g->setObjectName("grdDesignQs");
-  QFont f("MS Sans Serif");
-  f.setPointSizeF(8.25);
-  g->setFont(f);
+  InputWindowKit::ApplyWindowFont(g);
   g->setCols(2);
   g->setRows(kRows);
   g->setFixedRows(1);

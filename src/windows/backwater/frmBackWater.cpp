@@ -21,6 +21,9 @@
 #include "runtime/Text.h"
 #include "windows/backwater/DesignQGrid.h"
 #include "windows/backwater/GridFit.h"
+#include "windows/backwater/frmBWBridgePlot.h"
+#include "windows/backwater/frmBWBridgeValleyPlot.h"
+#include "windows/backwater/frmBWValleyPlot.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -87,17 +90,12 @@ Window& Existing(Window* w) {
   return *w;
 }
 
-QFont GridFont() {
-  QFont f("MS Sans Serif");
-  f.setPointSizeF(8.25);
-  return f;
-}
 }  // namespace
 
 frmBackWater::frmBackWater(QWidget* parent) : Form(parent) {
   setObjectName("frmBackWater");
   setCaption("Bridge Backwater - No Overtopping");
-  setFont(GridFont());
+  kit::ApplyWindowFont(this);
 
   fraForm = new QFrame(this);
   fraForm->setObjectName("fraForm");
@@ -122,7 +120,6 @@ frmBackWater::frmBackWater(QWidget* parent) : Form(parent) {
 
   grdBackWaterCols = new FlexGrid(fraForm);
   grdBackWaterCols->setObjectName("grdBackWaterCols");
-  grdBackWaterCols->setFont(GridFont());
   grdBackWaterCols->setEditable(false);
   kit::Place(grdBackWaterCols, 3510, 735, 3855, 5715);
 
@@ -321,6 +318,20 @@ void frmBackWater::cmdPlotBridge_Click() { PlotCommand(PlotView::Bridge); }
 void frmBackWater::cmdPlotValley_Click() { PlotCommand(PlotView::Valley); }
 void frmBackWater::cmdPlotBridgeValley_Click() { PlotCommand(PlotView::BridgeValley); }
 
+namespace {
+// Hands a plot window's control the one-discharge result and draws it on the screen.
+template <class Window, class Control>
+void DrawIn(Window& window, Control& control, std::shared_ptr<cBackWater> engine,
+            std::shared_ptr<cBridgeRiverValley> relation) {
+  control.mcBackWaterComps = std::move(engine);
+  control.setBridgeRiverValley(std::move(relation));
+  control.setPlotWSLine(true);
+  control.setToPrinter(false);
+  control.PlotTheData2();
+  window.Display();
+}
+}  // namespace
+
 void frmBackWater::PlotCommand(PlotView view) {
   kit::RunCommand(this, [this, view] {
     const FlexGrid& g = *grdBackWaterCols;
@@ -357,8 +368,22 @@ void frmBackWater::PlotCommand(PlotView view) {
     relation->setVXSection(valley);
     relation->setBXSection(bridge);
 
-    // PLOT WINDOWS: the view's plot window is handed the engine and the relation,
-    // draws them and is shown once the water-surface plot controls exist.
-    (void)view;
+    switch (view) {
+      case PlotView::Bridge: {
+        frmBWBridgePlot& w = frmBWBridgePlot::Load(window());
+        DrawIn(w, *w.UCBridgeBWPlot1, engine, relation);
+        break;
+      }
+      case PlotView::Valley: {
+        frmBWValleyPlot& w = frmBWValleyPlot::Load(window());
+        DrawIn(w, *w.UCValleyBWPlot1, engine, relation);
+        break;
+      }
+      case PlotView::BridgeValley: {
+        frmBWBridgeValleyPlot& w = frmBWBridgeValleyPlot::Load(window());
+        DrawIn(w, *w.UCBridgeValleyBWXPlots1, engine, relation);
+        break;
+      }
+    }
   });
 }
