@@ -18,6 +18,7 @@ constexpr double kButtonTop = 60;
 BWPlotWindow::BWPlotWindow(QWidget* parent, const Layout& layout)
     : Form(parent), controlLeft_(layout.controlLeft) {
   setWindowFlag(Qt::Window, true);
+  kit::ApplyWindowFont(this);
   setCaption(layout.caption);
   Label1 = kit::Label(this, layout.label, layout.labelLeft, 180);
   cmdPrintThePlot = kit::Button(this, "Print the Plot", layout.printLeft, kButtonTop, 1275, 375);

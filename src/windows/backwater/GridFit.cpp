@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
@@ -21,12 +22,17 @@ namespace GridFit {
 
 double BorderWidth(FlexGrid& grid) {
   Settle(grid);
-  return Twips::Width(&grid) - grid.ClientWidth();
+  double border = Twips::Width(&grid) - grid.ClientWidth();
+  // A scroll bar shown now goes once the grid fits its cells: its room is not border.
+  if (const QScrollBar* bar = grid.verticalScrollBar(); bar->isVisibleTo(&grid)) border -= Twips::FromPixelsX(bar->width());
+  return border;
 }
 
 double BorderHeight(FlexGrid& grid) {
   Settle(grid);
-  return Twips::Height(&grid) - grid.ClientHeight();
+  double border = Twips::Height(&grid) - grid.ClientHeight();
+  if (const QScrollBar* bar = grid.horizontalScrollBar(); bar->isVisibleTo(&grid)) border -= Twips::FromPixelsY(bar->height());
+  return border;
 }
 
 }  // namespace GridFit
