@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/NumText.h"
+#include "runtime/Text.h"
 
 namespace modTools {
 
@@ -95,5 +96,19 @@ void GetAxisScale(double dataMin, double dataMax, double& axisMin, double& axisM
     }
   }
 }
+
+void GetSiteIDHeaderTexts(const modSiteID::SiteIDValues& v, std::vector<std::string>& texts) {
+  using namespace modSiteID;
+  texts = {
+      "Date: " + DateText(v),
+      "  County: " + v.county,
+      "  Design No.: " + rt::Trim(v.texts[kDesignNumber]),
+      "  Project: " + rt::Trim(v.texts[kProjectNumber]),
+      "  By: " + rt::Trim(v.texts[kDesigner]),
+      "  Over: " + rt::Trim(v.texts[kOver]),
+  };
+}
+
+void GetSiteIDHeaderTexts(std::vector<std::string>& texts) { GetSiteIDHeaderTexts(modSiteID::Current(), texts); }
 
 }  // namespace modTools

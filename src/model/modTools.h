@@ -1,6 +1,9 @@
 #pragma once
 // Small routines that the windows, plots and reports share.
 #include <string>
+#include <vector>
+
+#include "model/modSiteID.h"
 
 namespace modTools {
 
@@ -20,5 +23,11 @@ void MultiplyTextValues(const std::string& first, const std::string& second, std
 // usable axis, promptly.
 void GetAxisScale(double dataMin, double dataMax, double& axisMin, double& axisMax, long& intervals,
                   long& decimals);
+
+// The site identification as six labelled texts, printed one after another on
+// one line: "Date: ...", "  County: ...", "  Design No.: ...", "  Project: ...",
+// "  By: ...", "  Over: ...". Whatever texts held before is discarded.
+void GetSiteIDHeaderTexts(std::vector<std::string>& texts);
+void GetSiteIDHeaderTexts(const modSiteID::SiteIDValues& v, std::vector<std::string>& texts);
 
 }  // namespace modTools
