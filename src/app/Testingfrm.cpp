@@ -1,12 +1,14 @@
 #include "app/Testingfrm.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
 #include <vector>
 
 #include "app/ErrorBox.h"
+#include "app/MDIMain.h"
 #include "model/modIBCEccentric.h"
 #include "model/modIBCKs.h"
 #include "model/modIBCPiers.h"
@@ -16,6 +18,8 @@
 #include "runtime/RuntimeFailure.h"
 
 namespace {
+
+QPointer<Testingfrm> gInstance;
 
 QLabel* ResultLabel(QWidget* parent) {
   auto* l = new QLabel(parent);
@@ -46,8 +50,21 @@ long ChosenItemData(const QComboBox* c) {
 
 }  // namespace
 
-Testingfrm::Testingfrm(QWidget* parent) : QWidget(parent) {
-  setWindowTitle("Testing");
+Testingfrm::~Testingfrm() = default;
+
+Testingfrm* Testingfrm::Instance() { return gInstance.data(); }
+
+Testingfrm& Testingfrm::Create() {
+  if (!gInstance) {
+    gInstance = new Testingfrm;
+    if (MDIMain* main = MDIMain::Instance()) gInstance->AttachToMdi(main->mdiArea());
+    gInstance->Move(60, 450, 12225, 11250);
+  }
+  return *gInstance;
+}
+
+Testingfrm::Testingfrm(QWidget* parent) : Form(parent) {
+  setCaption("Testing");
   setObjectName("Testingfrm");
   auto* top = new QVBoxLayout(this);
 

@@ -6,12 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWidget>
 
-class Testingfrm : public QWidget {
+#include "platform/Form.h"
+
+class Testingfrm : public Form {
   Q_OBJECT
  public:
   explicit Testingfrm(QWidget* parent = nullptr);
+  ~Testingfrm() override;
+
+  // The one window while it exists; start-up creates it as a hidden child of
+  // the main window at its designed place and size.
+  static Testingfrm* Instance();
+  static Testingfrm& Create();
 
   // Fills the pier-type and eccentricity lists from the filled tables.
   void Initialize();

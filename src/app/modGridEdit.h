@@ -1,0 +1,35 @@
+#pragma once
+// The grid context menu shared by the data grids: a grid that is pressed with
+// the right button records itself and whether its column 0 holds row numbers,
+// then pops up the main window's Edit menu, whose four commands act on it.
+class FlexGrid;
+
+namespace modGridEdit {
+
+bool RenumberRows();
+void setRenumberRows(bool renumber);
+// The grid the Edit commands act on (nullptr before the first right-click or
+// once that grid is gone).
+FlexGrid* ActiveGrid();
+void setActiveGrid(FlexGrid* grid);
+
+// What a grid's MouseDown handler does: on the right button (2), whatever the
+// shift keys, records the grid and the flag and pops up MDIMain's Edit menu at
+// the mouse. Other buttons do nothing.
+void GridMouseDown(FlexGrid* grid, bool renumberRows, int button);
+
+// No grid grows beyond this many rows, the heading row counted.
+inline constexpr long kMaxGridRows = 10000;
+// Deleting rows never leaves fewer rows than this, the heading row counted.
+inline constexpr long kMinRowsAfterDelete = 51;
+
+// The Edit menu's commands. Each ends a failure with its "ERROR" box.
+void mnuEditCopy_Click();
+void mnuEditPaste_Click();
+void mnuEditInsertRows_Click();
+void mnuEditDeleteRows_Click();
+
+// Writes " 1", " 2", ... into column 0 of every row below the heading.
+void Renumber(FlexGrid& grid);
+
+}  // namespace modGridEdit
