@@ -1,16 +1,15 @@
 // Zelo Bridge Backwater: the program's entry point.
 #include <QApplication>
-#include <QMainWindow>
-#include <QString>
 
-#include "model/modTools.h"
+#include "app/modMain.h"
+#include "platform/Messages.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QString::fromStdString("Zelo Bridge Backwater " + modTools::GetVersionString() +
-                                               ", U.S. Units/"));
-  window.resize(1024, 720);
-  window.show();
-  return app.exec();
+  app.setApplicationName("Zelo Bridge Backwater");
+  Messages::InstallAsNotifier();
+  if (!modMain::Main()) return 1;
+  const int rc = app.exec();
+  modMain::Shutdown();
+  return rc;
 }

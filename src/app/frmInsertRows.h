@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class FlexGrid;
+#include "platform/FlexGrid.h"
 
 class frmInsertRows : public QDialog {
   Q_OBJECT

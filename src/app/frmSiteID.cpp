@@ -1,6 +1,7 @@
 #include "app/frmSiteID.h"
 
 #include <QDate>
+#include <QLayout>
 #include <QPointer>
 
 #include "app/ErrorBox.h"
@@ -131,6 +132,12 @@ app::WindowHooks frmSiteID::ShellHooks() {
 
 void frmSiteID::Initialize() {
   Twips::Move(fraForm, 0, 0);
+  // A hidden MDI frame has not laid itself out yet: do it now, so the border
+  // allowances below are those of the shown frame.
+  if (QWidget* sub = Frame(); sub != this && sub->layout()) {
+    sub->resize(sub->sizeHint());
+    sub->layout()->activate();
+  }
   mMinWidth = static_cast<float>(Twips::Width(fraForm) + BorderWidth());
   mMinHeight = static_cast<float>(Twips::Height(fraForm) + BorderHeight());
   setMinimumSizeTwips(mMinWidth, mMinHeight);

@@ -12,10 +12,12 @@
 #include "compute/modUSGSLara1987.h"
 #include "compute/modWeir.h"
 #include "model/modCounties.h"
+#include "model/modGlobals.h"
 #include "model/modIBCEccentric.h"
 #include "model/modIBCKs.h"
 #include "model/modIBCPiers.h"
 #include "model/modKb.h"
+#include "model/modPiers.h"
 #include "model/modTools.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
@@ -41,6 +43,7 @@ constexpr WindowId kResetOrder[] = {
 };
 
 void StartUpSteps() {
+  modGlobals::gTwoThirds = 2.0 / 3.0;
   // The coefficient tables, all filled before the first window is initialised:
   // the bridge and piers windows fill their type lists from them.
   modWeir::InitWeirCurve();
@@ -121,6 +124,8 @@ bool Main() {
 void ResetProject() {
   gProjectFilePath.clear();
   SetMainCaption();
+  // A new pier set before the piers window is cleared: its grid is refilled from the set.
+  modPiers::CreatePiers();
   for (WindowId id : kResetOrder) app::RunHook(id, &app::WindowHooks::reset);
 }
 
