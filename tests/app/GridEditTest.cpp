@@ -141,14 +141,16 @@ TEST_F(GridEditTest, CountsRoundHalfToEvenAndBadCountsKeepTheDialogOpen) {
 }
 
 TEST_F(GridEditTest, InsertRefusesToGrowBeyondTenThousandRows) {
+  grid.setRows(9990);
   grid.Select(1, 1);
-  EXPECT_FALSE(Insert("9950", false));
-  EXPECT_EQ(grid.Rows(), 51);
+  EXPECT_FALSE(Insert("11", false));
+  EXPECT_EQ(grid.Rows(), 9990);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].title, "ERROR");
   EXPECT_NE(services.messages[0].text.find("10,000"), std::string::npos);
-  EXPECT_TRUE(Insert("9949", false));
+  EXPECT_TRUE(Insert("10", false));
   EXPECT_EQ(grid.Rows(), 10000);
+  EXPECT_EQ(grid.TextMatrix(11, 1), "s1");
   EXPECT_EQ(grid.TextMatrix(9999, 0), " 9999");
 }
 
