@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <regex>
 
 #include "BackwaterFixture.h"
@@ -174,6 +175,10 @@ TEST_F(BackwaterTest, ComputeFillsOneColumnPerDesignQ) {
     for (long r = 0; r < 30; ++r) EXPECT_EQ(Cell(r, c), "");
   // The relation's offset went back into its window, with 3 decimals.
   EXPECT_EQ(brv->txtElevAdjustment->text().toStdString(), "0.200");
+  // The grid shows every cell, without scroll bars, when the window has room for it.
+  EXPECT_FALSE(bw->grdBackWaterCols->verticalScrollBar()->isVisibleTo(bw->grdBackWaterCols));
+  EXPECT_FALSE(bw->grdBackWaterCols->horizontalScrollBar()->isVisibleTo(bw->grdBackWaterCols));
+  EXPECT_FALSE(bw->grdDesignQs->verticalScrollBar()->isVisibleTo(bw->grdDesignQs));
   // The first result column is the current one.
   EXPECT_EQ(bw->grdBackWaterCols->Row(), 1);
   EXPECT_EQ(bw->grdBackWaterCols->Col(), 1);

@@ -25,6 +25,9 @@ FlexGrid* DesignQGrid::CreateGrid(QWidget* parent, double left, double top, doub
   g->setFixedRows(1);
   g->setFixedCols(0);
   g->setEditable(true);
+  // Fitted to its nine rows and two columns, it never scrolls.
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Twips::SetGeometry(g, left, top, width, height);
   return g;
 }
@@ -57,11 +60,11 @@ void DesignQGrid::InitializeDesignQGrid(double textHeightB) {
   }
   g.AutoSize(0, 1, true);
   // Fit the grid to its cells: borders kept, every row and column in view.
-  const float cellsW = static_cast<float>(g.TotalWidth());
-  const float cellsH = static_cast<float>(g.TotalHeight());
+  const float cellsW = static_cast<float>(GridFit::CellsWidth(g));
+  const float cellsH = static_cast<float>(GridFit::CellsHeight(g));
   const double w = GridFit::BorderWidth(g) + cellsW;
   const double h = GridFit::BorderHeight(g) + cellsH;
-  Twips::Resize(&g, w, h);
+  GridFit::Resize(g, w, h);
 }
 
 void DesignQGrid::ClearDesignQGrid() {

@@ -1,38 +1,31 @@
 #include "windows/backwater/GridFit.h"
 
-#include <QCoreApplication>
-#include <QResizeEvent>
-#include <QScrollBar>
-
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 
-namespace {
-// A hidden widget keeps its resize event until it is shown; the grid's inner
-// area is laid out only then. Deliver it now.
-void Settle(FlexGrid& g) {
-  if (!g.testAttribute(Qt::WA_PendingResizeEvent)) return;
-  QResizeEvent e(g.size(), QSize());
-  QCoreApplication::sendEvent(&g, &e);
-  g.setAttribute(Qt::WA_PendingResizeEvent, false);
-}
-}  // namespace
-
 namespace GridFit {
 
-double BorderWidth(FlexGrid& grid) {
-  Settle(grid);
-  double border = Twips::Width(&grid) - grid.ClientWidth();
-  // A scroll bar shown now goes once the grid fits its cells: its room is not border.
-  if (const QScrollBar* bar = grid.verticalScrollBar(); bar->isVisibleTo(&grid)) border -= Twips::FromPixelsX(bar->width());
-  return border;
+double CellsWidth(const FlexGrid& grid) {
+  int pixels = 0;
+  for (long c = 0; c < grid.Cols(); ++c)
+    if (!grid.ColHidden(c)) pixels += Twips::ToPixelsX(grid.ColWidth(c));
+  return Twips::FromPixelsX(pixels);
 }
 
-double BorderHeight(FlexGrid& grid) {
-  Settle(grid);
-  double border = Twips::Height(&grid) - grid.ClientHeight();
-  if (const QScrollBar* bar = grid.horizontalScrollBar(); bar->isVisibleTo(&grid)) border -= Twips::FromPixelsY(bar->height());
-  return border;
+double CellsHeight(const FlexGrid& grid) {
+  int pixels = 0;
+  for (long r = 0; r < grid.Rows(); ++r) pixels += Twips::ToPixelsY(grid.RowHeight(r));
+  return Twips::FromPixelsY(pixels);
+}
+
+double BorderWidth(const FlexGrid& grid) { return Twips::FromPixelsX(2 * grid.frameWidth()); }
+
+double BorderHeight(const FlexGrid& grid) { return Twips::FromPixelsY(2 * grid.frameWidth()); }
+
+void Resize(FlexGrid& grid, double width, double height) {
+  const double room = 50 * Twips::PerPixelX();
+  Twips::Resize(&grid, width + room, height + room);
+  Twips::Resize(&grid, width, height);
 }
 
 }  // namespace GridFit

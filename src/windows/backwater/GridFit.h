@@ -1,14 +1,24 @@
 #pragma once
-// Fitting a grid to its cells: the grid's outer size less its inner (client)
-// size, without the room of the scroll bars it shows now (they go once every
-// cell is in view), is what a fitted grid needs beyond its cells. A grid inside a window that has not been
-// shown yet has not laid out its inner area; these settle it first, so start-up
-// (which lays the grids out in hidden windows) measures what the user will see.
+// Fitting a grid to its cells. The cells take the room the grid draws them in
+// (each row and column a whole number of pixels); beyond them a fitted grid
+// needs its outer size less its inner (client) size with no scroll bar shown,
+// since none is once every cell is in view. Both are measured from the grid's
+// layout and frame, so a grid in a window that has not been shown yet (start-up
+// lays the grids out in hidden windows) measures what the user will see.
 class FlexGrid;
 
 namespace GridFit {
 
-double BorderWidth(FlexGrid& grid);   // twips
-double BorderHeight(FlexGrid& grid);  // twips
+// Twips.
+double CellsWidth(const FlexGrid& grid);
+double CellsHeight(const FlexGrid& grid);
+double BorderWidth(const FlexGrid& grid);
+double BorderHeight(const FlexGrid& grid);
+
+// Gives the grid its new outer size (twips). A grid that showed scroll bars
+// keeps them when it is made exactly as large as its cells (the bars take the
+// room the cells need), so it passes through a larger size on the way, at
+// which the bars go.
+void Resize(FlexGrid& grid, double width, double height);
 
 }  // namespace GridFit
