@@ -12,10 +12,12 @@
 #include "app/modGridEdit.h"
 #include "app/modMain.h"
 #include "platform/BusyPointer.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windows/input/InputGridEdit.h"
 
 namespace {
 QPointer<MDIMain> gInstance;
@@ -111,6 +113,13 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
   mnuAbout = bar->addAction("About");
   mnuAbout->setObjectName("mnuAbout");
   connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+
+  // The data grids open the Edit menu through their shared editing behaviour.
+  InputGridEdit::setContextMenuOpener([](FlexGrid* grid, bool renumberRows, int x, int y) {
+    modGridEdit::setActiveGrid(grid);
+    modGridEdit::setRenumberRows(renumberRows);
+    if (MDIMain* main = MDIMain::Instance()) main->mnuEdit->popup(grid->mapToGlobal(QPoint(x, y)));
+  });
 
   for (QMenu* m : {mnuFile, mnuSite, mnuDesignQs, mnuValley, mnuBridgeRiverValleyDropDown, mnuSurvey, mnuScourMain})
     connect(m, &QMenu::aboutToShow, this, [this] { RefreshMenus(); });

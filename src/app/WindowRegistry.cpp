@@ -3,9 +3,18 @@
 #include <array>
 #include <optional>
 
+#include "app/MDIMain.h"
 #include "app/frmSiteID.h"
+#include "runtime/RuntimeFailure.h"
+#include "windows/backwater/frmBWBridgeValleyPlot.h"
+#include "windows/backwater/frmBWValleyPlot.h"
+#include "windows/backwater/frmBackWater.h"
+#include "windows/input/frmBridgeRiverValley.h"
+#include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmPiers.h"
+#include "windows/input/frmXSectionData.h"
 
-// Each window that exists adds its #include above and its line below.
+// Each window that exists adds its #include above and its registration below.
 
 namespace app {
 
@@ -54,8 +63,80 @@ void RegisterProjectFile(ProjectFileHooks hooks) { gProjectFile = std::move(hook
 
 const ProjectFileHooks* FindProjectFile() { return gProjectFile ? &*gProjectFile : nullptr; }
 
+namespace {
+
+// The window W::Instance() names; Object not set (91) when there is none.
+template <class W>
+W& Existing() {
+  W* w = W::Instance();
+  if (!w) rt::Fail(rt::kObjectNotSet);
+  return *w;
+}
+
+// Creates W hidden as a child window of the main window when it does not exist yet.
+template <class W>
+W& MdiChild() {
+  if (!W::Instance()) {
+    auto* w = new W;
+    if (MDIMain* main = MDIMain::Instance()) w->AttachToMdi(main->mdiArea());
+  }
+  return Existing<W>();
+}
+
+// A data window: created and initialised at start-up, cleared by clear, shown by its menu item.
+template <class W>
+WindowHooks DataWindow(void (W::*clear)()) {
+  WindowHooks h;
+  h.startup = [] {
+    W& w = MdiChild<W>();
+    w.Initialize();
+    w.HideForm();
+  };
+  h.reset = [clear] { (Existing<W>().*clear)(); };
+  h.show = [] { Existing<W>().Display(); };
+  return h;
+}
+
+// A plot window that start-up loads hidden; its host window shows it.
+template <class W>
+WindowHooks PlotWindow() {
+  WindowHooks h;
+  h.startup = [] { W::Load(MDIMain::Instance()); };
+  return h;
+}
+
+void Known(WindowId id, WindowHooks hooks) {
+  if (!IsRegistered(id)) RegisterWindow(id, std::move(hooks));
+}
+
+}  // namespace
+
 void RegisterKnownWindows() {
-  RegisterWindow(WindowId::frmSiteID, frmSiteID::ShellHooks());
+  Known(WindowId::frmXSectionData, DataWindow<frmXSectionData>(&frmXSectionData::ClearData));
+  Known(WindowId::frmBridgeXSection, DataWindow<frmBridgeXSection>(&frmBridgeXSection::ClearTheData));
+  Known(WindowId::frmBridgeRiverValley, DataWindow<frmBridgeRiverValley>(&frmBridgeRiverValley::ClearData));
+  {
+    WindowHooks piers = DataWindow<frmPiers>(&frmPiers::ClearData);
+    piers.reset = [] {
+      frmPiers& w = Existing<frmPiers>();
+      w.ClearData();
+      w.ClearAngleOfAttackInfo();
+    };
+    Known(WindowId::frmPiers, piers);
+  }
+  {
+    WindowHooks backwater;
+    backwater.startup = [] {
+      MDIMain* main = MDIMain::Instance();
+      frmBackWater::Load(main ? main->mdiArea() : nullptr);
+    };
+    backwater.reset = [] { Existing<frmBackWater>().ClearData(); };
+    backwater.show = [] { Existing<frmBackWater>().Display(); };
+    Known(WindowId::frmBackWater, backwater);
+  }
+  Known(WindowId::frmSiteID, frmSiteID::ShellHooks());
+  Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
+  Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
 }
 
 }  // namespace app

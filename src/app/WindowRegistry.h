@@ -4,14 +4,17 @@
 //
 // Every data, result and plot window that start-up creates, the reset clears or
 // a menu shows has a WindowId. A window that exists registers its hooks in
-// RegisterKnownWindows() (WindowRegistry.cpp): one #include and one line,
+// RegisterKnownWindows() (WindowRegistry.cpp): one #include and one line, e.g.
 //
-//     app::RegisterWindow(app::WindowId::frmXSectionData, frmXSectionData::ShellHooks());
+//     Known(WindowId::frmScour, DataWindow<frmScour>(&frmScour::ClearData));
+//     Known(WindowId::frmScourWarning, frmScourWarning::ShellHooks());
 //
-// where the window's static ShellHooks() returns the hooks below. Until a window
-// is registered its menu item is present but disabled, and start-up and the
-// reset pass over it. Start-up and the reset call the hooks in their own fixed
-// orders (modMain.cpp); a window never calls another window's hooks.
+// with the helpers there (DataWindow: an MDI child with Instance(), Initialize(),
+// a clear operation, HideForm and Display; PlotWindow: a top-level window with
+// Load(owner)) or hooks of the window's own. Until a window is registered its
+// menu item is present but disabled, and start-up and the reset pass over it.
+// Start-up and the reset call the hooks in their own fixed orders (modMain.cpp);
+// a window never calls another window's hooks.
 #include <functional>
 #include <string>
 
@@ -87,6 +90,7 @@ void RegisterProjectFile(ProjectFileHooks hooks);
 const ProjectFileHooks* FindProjectFile();
 
 // Registers every window that exists in this build; start-up calls it first.
+// A window registered before (a test's stand-in) keeps its registration.
 void RegisterKnownWindows();
 
 }  // namespace app

@@ -5,6 +5,9 @@
 #include "ShellFixture.h"
 #include "app/Testingfrm.h"
 #include "app/frmSiteID.h"
+#include "app/modGridEdit.h"
+#include "platform/FlexGrid.h"
+#include "windows/input/frmXSectionData.h"
 #include "model/modCounties.h"
 #include "model/modPiers.h"
 #include "platform/Form.h"
@@ -141,6 +144,28 @@ TEST_F(MainWindowTest, ConfirmNew) {
   EXPECT_TRUE(frmSiteID::Instance()->IsShown());  // open windows stay open, now empty
 }
 
+TEST_F(MainWindowTest, RealWindowsAreClearedByNewAndOpenTheEditMenu) {
+  frmXSectionData* valley = frmXSectionData::Instance();
+  ASSERT_NE(valley, nullptr);
+  ASSERT_TRUE(app::IsRegistered(WindowId::frmXSectionData));
+  EXPECT_TRUE(main->mnuValleyCrossSection->isEnabled());
+  main->mnuValleyCrossSection->trigger();
+  EXPECT_TRUE(valley->IsShown());
+  valley->grdXSection->setTextMatrix(3, 1, "125.5");
+
+  emit valley->grdXSection->MouseDown(2, 0, 300, 300);
+  EXPECT_EQ(modGridEdit::ActiveGrid(), valley->grdXSection);
+  EXPECT_TRUE(modGridEdit::RenumberRows());
+  EXPECT_TRUE(main->mnuEdit->isVisible());
+  main->mnuEdit->hide();
+
+  services.answers = {MsgResult::Yes};
+  main->mnuFileNew->trigger();
+  EXPECT_EQ(valley->grdXSection->TextMatrix(3, 1), "");
+  EXPECT_EQ(valley->grdXSection->Rows(), 51);
+  EXPECT_TRUE(valley->IsShown());
+}
+
 TEST_F(MainWindowTest, ExitFromTheMenuAsksOnceWithTwoLines) {
   int unloads = 0;
   main->unloadAllWindows = [&] { ++unloads; };
@@ -254,12 +279,12 @@ TEST_F(MainWindowTest, StartUpAndResetRunTheWindowsInTheirOrder) {
                              .show = [] {},
                              .afterStartupReset = [&calls, name] { calls.push_back("after " + name); }});
   }
-  ASSERT_TRUE(Restart());  // the real site window replaces its stand-in
+  ASSERT_TRUE(Restart());  // the stand-ins keep their places over the real windows
   const std::vector<std::string> expected = {
       "init frmUSGSLara1987",       "init frmUSGSEash2001",    "init frmXSectionData",
       "init frmXSectionRatingCurve", "init frmBridgeXSection", "init frmOverFlowProfile",
       "init frmBridgeRiverValley",  "init frmPiers",           "init frmBackWater",
-      "init frmValleyStageCalcs",   "init frmFloodWay",        "init frmBWBridgeValleyPlot",
+      "init frmSiteID",             "init frmValleyStageCalcs",   "init frmFloodWay",        "init frmBWBridgeValleyPlot",
       "init frmBWValleyPlot",       "init frmBackWaterOT",     "init frmRoadGradeOTPlot",
       "init frmBWOTBridgePlot",     "init frmBWOTValleyPlot",  "init frmBWOTBridgeValleyPlot",
       "init frmScour",              "init frmScourOT",         "clear frmXSectionData",
@@ -267,7 +292,7 @@ TEST_F(MainWindowTest, StartUpAndResetRunTheWindowsInTheirOrder) {
       "clear frmBridgeRiverValley", "clear frmUSGSLara1987",   "clear frmUSGSEash2001",
       "clear frmBackWater",         "clear frmScour",          "clear frmFloodWay",
       "clear frmValleyStageCalcs",  "clear frmOverFlowProfile", "clear frmBackWaterOT",
-      "clear frmScourOT",           "clear frmSoilD50",        "after frmSoilD50",
+      "clear frmScourOT",           "clear frmSiteID",         "clear frmSoilD50",        "after frmSoilD50",
   };
   // Every window's afterStartupReset ran; the only one that matters here is the bed material's.
   std::vector<std::string> got;
@@ -277,7 +302,7 @@ TEST_F(MainWindowTest, StartUpAndResetRunTheWindowsInTheirOrder) {
   for (QAction* a : {main->mnuValleyFloodway, main->mnuBridgePiers, main->mnuScourOT}) EXPECT_TRUE(a->isEnabled());
   calls.clear();
   modMain::ResetProject();
-  EXPECT_EQ(calls.size(), 15u);
+  EXPECT_EQ(calls.size(), 16u);
 }
 
 TEST_F(MainWindowTest, StartUpFailureShowsOneMessageAndTakesTheWindowsDown) {
