@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QMenuBar>
 
 #include "app/ErrorBox.h"
@@ -152,6 +153,9 @@ void MDIMain::Initialize() {
   // Lay the client area out now: the child windows size themselves on it
   // before the main window is first shown.
   if (layout()) layout()->activate();
+  // A hidden scroll area lays its viewport out only on a resize event.
+  QResizeEvent resized(mdiArea_->size(), QSize());
+  QCoreApplication::sendEvent(mdiArea_, &resized);
 }
 
 double MDIMain::ClientWidth() const { return Twips::FromPixelsX(mdiArea_->viewport()->width()); }

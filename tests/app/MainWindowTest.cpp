@@ -318,6 +318,9 @@ TEST_F(MainWindowTest, InitializePlacesTheWindowFromTheWorkArea) {
   main->Initialize();
   EXPECT_EQ(main->pos(), QPoint(Twips::ToPixelsX(100), Twips::ToPixelsY(100)));
   EXPECT_EQ(main->size(), QSize(Twips::ToPixelsX(23800), Twips::ToPixelsY(11800)));
+  // The client area is laid out before the window is shown: children size themselves on it.
+  EXPECT_GT(main->ClientWidth(), 23800 - 600);
+  EXPECT_GT(main->ClientHeight(), 11800 - 1500);
 }
 
 }  // namespace
