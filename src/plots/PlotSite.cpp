@@ -1,5 +1,10 @@
 #include "plots/PlotSite.h"
 
+#include <vector>
+
+#include "model/modSiteID.h"
+#include "model/modTools.h"
+
 namespace PlotSite {
 
 namespace {
@@ -18,11 +23,15 @@ void Install(LineSource line, HeaderSource header) {
   HeaderFn() = std::move(header);
 }
 
-std::string Line() { return LineFn() ? LineFn()() : std::string(", , , "); }
+std::string Line() { return LineFn() ? LineFn()() : modSiteID::GetSiteIDLine(); }
 
 std::array<std::string, 6> HeaderTexts() {
   if (HeaderFn()) return HeaderFn()();
-  return {"Date: ", "  County: ", "  Design No.: ", "  Project: ", "  By: ", "  Over: "};
+  std::vector<std::string> texts;
+  modTools::GetSiteIDHeaderTexts(texts);
+  std::array<std::string, 6> out;
+  for (size_t i = 0; i < out.size() && i < texts.size(); ++i) out[i] = texts[i];
+  return out;
 }
 
 }  // namespace PlotSite

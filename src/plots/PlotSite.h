@@ -1,8 +1,7 @@
 #pragma once
-// The site identification printed on plot pages. It lives in the site window of
-// the application shell, which sits above the plots; the shell installs its two
-// routines here at start-up so that every plot reads the texts at the moment it
-// prints. Until they are installed the plots print the labels with empty values.
+// The site identification printed on plot pages: the site label of
+// modSiteID::GetSiteIDLine and the six texts of modTools::GetSiteIDHeaderTexts,
+// read at the moment a plot prints. Tests may install fixed texts instead.
 #include <array>
 #include <functional>
 #include <string>
@@ -14,7 +13,8 @@ using HeaderSource = std::function<std::array<std::string, 6>()>;
 
 // line: the one-line site label (date, project number, county, over);
 // header: the six labelled texts "Date: ...", "  County: ...", "  Design No.: ...",
-// "  Project: ...", "  By: ...", "  Over: ...". An empty function removes a source.
+// "  Project: ...", "  By: ...", "  Over: ...". An empty function goes back to
+// the site identification itself.
 void Install(LineSource line, HeaderSource header);
 
 std::string Line();

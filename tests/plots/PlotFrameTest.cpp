@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "PlotFixtures.h"
+#include "model/modSiteID.h"
 #include "plots/PlotFrame.h"
+#include "plots/PlotSite.h"
 
 using namespace plotfix;
 
@@ -54,4 +56,21 @@ TEST(PlotFrame, OffsetDecimalsAndTopLabel) {
   // A new drawing starts without an offset.
   f.Begin(*s, false);
   EXPECT_EQ(f.elevOffset, 0);
+}
+
+TEST(PlotSite, TextsComeFromTheSiteIdentificationAtPrintTime) {
+  modSiteID::SiteIDValues v;
+  v.date = {2025, 3, 9};
+  v.county = "STORY ";
+  v.texts[modSiteID::kDesignNumber] = "D-2";
+  v.texts[modSiteID::kProjectNumber] = " P-9 ";
+  v.texts[modSiteID::kDesigner] = "AB";
+  v.texts[modSiteID::kOver] = "Squaw Creek";
+  modSiteID::SetSource([&v] { return v; });
+  EXPECT_EQ(PlotSite::Line(), "3/9/2025, P-9, STORY , Squaw Creek");
+  v.texts[modSiteID::kOver] = "Skunk River";  // read when printed, not before
+  const auto six = PlotSite::HeaderTexts();
+  EXPECT_EQ(six[0], "Date: 3/9/2025");
+  EXPECT_EQ(six[5], "  Over: Skunk River");
+  modSiteID::SetSource(nullptr);
 }
