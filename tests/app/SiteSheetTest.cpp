@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
@@ -193,6 +196,29 @@ TEST_F(SiteWindowTest, LabelsReadTheWindowAsItIsNow) {
                                              "  Project: 12", "  By: ", "  Over: Squaw Creek, east branch"}));
   w->cmboCounty->setEditText(" Story county ");  // typed: kept as typed
   EXPECT_EQ(modSiteID::GetSiteIDLine(), "6/15/2024, 12,  Story county , Squaw Creek, east branch");
+}
+
+TEST_F(SiteWindowTest, PrintButtonWritesTheSheetToAPdfFile) {
+  frmSiteID* w = frmSiteID::Instance();
+  w->txtSiteID[modSiteID::kOver]->setText("Squaw Creek");
+  w->cmdPrint->click();  // the file name is cancelled: nothing is printed, nothing is said
+  EXPECT_TRUE(services.messages.empty());
+  ASSERT_EQ(services.dialogs.size(), 1u);
+  EXPECT_TRUE(services.dialogs[0].save);
+
+  const QString pdf = QDir::temp().filePath("zbb_site_sheet_test.pdf");
+  QFile::remove(pdf);
+  services.fileNames = {pdf.toStdString()};
+  w->cmdPrint->click();
+  EXPECT_TRUE(services.messages.empty());
+  ASSERT_TRUE(QFile::exists(pdf));
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(out.contains("ZELO BRIDGE BACKWATER HYDRAULICS"));
+  EXPECT_TRUE(out.contains("OVER: Squaw Creek"));
+  QFile::remove(pdf);
 }
 
 TEST_F(SiteWindowTest, CommentsTravelWithCarriageReturnLineFeeds) {
