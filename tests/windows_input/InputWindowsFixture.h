@@ -83,7 +83,7 @@ struct InputWindows : ::testing::Test {
   // A bridge section that passes its check.
   void FillBridge() {
     SetRow(*bridge->grdBridgeXSection, 1, {"0", "112"});
-    SetRow(*bridge->grdBridgeXSection, 2, {"40", "101"});
+    SetRow(*bridge->grdBridgeXSection, 2, {"40", "100"});
     SetRow(*bridge->grdBridgeXSection, 3, {"80", "112"});
     bridge->CmboAbutments->setCurrentIndex(0);
     bridge->txtLowStructureElevation->setText("110");

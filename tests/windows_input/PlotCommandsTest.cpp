@@ -1,9 +1,11 @@
 // The windows' plot and print-the-plot commands, drawn on recording surfaces.
 #include "InputWindowsFixture.h"
+#include "model/cBridgeRiverValley.h"
 #include "platform/RecordingSurface.h"
 #include "plots/input/UCBridgeRiverAnglePlot.h"
 #include "plots/input/UCBridgeXSecPlot.h"
 #include "plots/input/UCXSecPlot.h"
+#include "plots/profiles/UCBridgeValleyXPlots.h"
 
 namespace {
 
@@ -56,18 +58,32 @@ TEST_F(PlotCommands, ABadBridgeFromThePiersWindowRaisesTheBridgeWindowWithoutPre
   EXPECT_TRUE(screen.calls.empty());
 }
 
-TEST_F(PlotCommands, TheRelationWindowDrawsTheSkewSketchOnScreenOnly) {
+TEST_F(PlotCommands, TheRelationWindowDrawsTheOverlayAndTheSkewSketchAndPrintsTheOverlayOnly) {
   FillValley();
   FillBridge();
   FillRelation();
   brv->txtBridgeRiverAngle->setText(" 30 ");
-  brv->UCBridgeRiverPlot->RedirectForTests(&screen, nullptr);
+  RecordingSurface sketch{6000, 4000};
+  brv->UCBridgeRiverPlot->RedirectForTests(&sketch, nullptr);
+  brv->UCBridgeValleyXPlots1->RedirectForTests(&screen, &paper);
   brv->cmdPrtCrossSection_Click();
-  EXPECT_TRUE(screen.calls.empty()) << "printing leaves the sketch alone";
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
+  EXPECT_EQ(paper.EndDocs(), 1);
+  EXPECT_TRUE(screen.calls.empty());
+  EXPECT_TRUE(sketch.calls.empty()) << "printing leaves the sketch alone";
+
   brv->cmdPlotXSecs_Click();
   EXPECT_TRUE(services.messages.empty()) << LastMessage();
   EXPECT_FALSE(screen.CallsOf("Line").empty());
+  EXPECT_FALSE(sketch.CallsOf("Line").empty());
   EXPECT_EQ(brv->UCBridgeRiverPlot->AngleText(), "30");
+  EXPECT_FALSE(brv->UCBridgeValleyXPlots1->ToPrinter());
+  EXPECT_EQ(paper.EndDocs(), 1);
+  // The relation handed over carries the two sections it was checked with.
+  ASSERT_TRUE(brv->UCBridgeValleyXPlots1->BridgeRiverValley());
+  EXPECT_TRUE(brv->UCBridgeValleyXPlots1->BridgeRiverValley()->VXSection());
+  EXPECT_TRUE(brv->UCBridgeValleyXPlots1->BridgeRiverValley()->BXSection());
+  EXPECT_DOUBLE_EQ(brv->UCBridgeValleyXPlots1->BridgeRiverValley()->ElevOffSetValue(), -0.5);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "model/cXSectionData.h"
 #include "model/modTools.h"
 #include "platform/Messages.h"
-#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "plots/input/UCBridgeRiverAnglePlot.h"
+#include "plots/profiles/UCBridgeValleyXPlots.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -96,7 +96,7 @@ frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
   cmdPlotXSecs = kit::Button(fraForm, "Plot the Cross-Sections", 180, 4500, 1875, 375);
   cmdPrtCrossSection = kit::Button(fraForm, "Print the Plot", 2220, 4500, 1695, 375);
 
-  UCBridgeValleyXPlots1 = new PictureBox(fraForm);
+  UCBridgeValleyXPlots1 = new UCBridgeValleyXPlots(fraForm);
   UCBridgeValleyXPlots1->setObjectName("UCBridgeValleyXPlots1");
   kit::Place(UCBridgeValleyXPlots1, 60, 4980, 7035, 2595);
 
@@ -133,7 +133,7 @@ void frmBridgeRiverValley::ClearData() {
   txtDatum[1]->clear();
   lblCopyChannelSlope->clear();
   txtValleyToBridgeDistance->clear();
-  UCBridgeValleyXPlots1->Cls();  // OVERLAY PLOT: ClearThePlot
+  UCBridgeValleyXPlots1->ClearThePlot();
   UCBridgeRiverPlot->ClearThePlot();
 }
 
@@ -191,11 +191,15 @@ void frmBridgeRiverValley::PlotOrPrint(bool toPrinter) {
     if (!brv) return;
     brv->setVXSection(xValley);
     brv->setBXSection(xBridge);
-    // OVERLAY PLOT: UCBridgeValleyXPlots1.BridgeRiverValley = brv; PlotWSLine = false;
-    //               WSValleyElev = 0; DesignQ = ""; ReturnPeriod = ""
+    UCBridgeValleyXPlots1->setBridgeRiverValley(brv);
+    UCBridgeValleyXPlots1->setPlotWSLine(false);
+    UCBridgeValleyXPlots1->setWSValleyElev(0);
+    UCBridgeValleyXPlots1->setDesignQ("");
+    UCBridgeValleyXPlots1->setReturnPeriod("");
     // The skew sketch is drawn on screen only; printing sends the overlay alone.
     if (!toPrinter) UCBridgeRiverPlot->PlotTheData2(kit::TrimmedText(txtBridgeRiverAngle));
-    // OVERLAY PLOT: UCBridgeValleyXPlots1.ToPrinter = toPrinter; UCBridgeValleyXPlots1.PlotTheData2()
+    UCBridgeValleyXPlots1->setToPrinter(toPrinter);
+    UCBridgeValleyXPlots1->PlotTheData2();
   });
 }
 

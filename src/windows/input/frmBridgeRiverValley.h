@@ -10,7 +10,7 @@
 
 #include "platform/Form.h"
 
-class PictureBox;
+class UCBridgeValleyXPlots;
 class UCBridgeRiverAnglePlot;
 class QGroupBox;
 class QLabel;
@@ -75,10 +75,7 @@ class frmBridgeRiverValley : public Form {
   UCBridgeRiverAnglePlot* UCBridgeRiverPlot;
   QPushButton* cmdPlotXSecs;
   QPushButton* cmdPrtCrossSection;
-  // OVERLAY PLOT: the valley-over-bridge control (UCBridgeValleyXPlots) takes
-  // this place when the water-surface plots land; until then the picture
-  // stays blank and the two plot commands stop after the checks.
-  PictureBox* UCBridgeValleyXPlots1;
+  UCBridgeValleyXPlots* UCBridgeValleyXPlots1;
 
  public slots:
   void cmdPlotXSecs_Click();
