@@ -17,6 +17,7 @@
 #include "model/modKb.h"
 #include "model/modPiers.h"
 #include "platform/FlexGrid.h"
+#include "platform/Messages.h"
 #include "platform/Services.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -33,6 +34,7 @@ struct InputWindows : ::testing::Test {
   frmPiers* piers = nullptr;
 
   void SetUp() override {
+    Messages::InstallAsNotifier();
     modKb::InitKbCurves();
     modIBCPiers::InitPierCurves();
     modPiers::CreatePiers();

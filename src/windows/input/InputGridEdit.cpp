@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "app/ErrorBox.h"
 #include "platform/Clipboard.h"
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
-#include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
 
 namespace {
@@ -56,16 +56,12 @@ bool InputGridEdit::IsFilteredLetter(int keyAscii) {
 void InputGridEdit::RunGuarded(const std::function<void()>& body) {
   try {
     body();
-  } catch (const rt::RuntimeFailure& e) {
+  } catch (...) {
+    const app::ErrorInfo e = app::CurrentError();
     if (onKeyFailure)
       onKeyFailure(e.number, e.description);
     else
-      Messages::Show(e.description + ", " + rt::FormatInt(e.number));
-  } catch (const std::exception& e) {
-    if (onKeyFailure)
-      onKeyFailure(0, e.what());
-    else
-      Messages::Show(std::string(e.what()) + ", 0");
+      app::ShowError(app::ErrorStyle::kDescriptionFirst, e);
   }
 }
 

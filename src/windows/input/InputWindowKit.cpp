@@ -9,12 +9,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "app/ErrorBox.h"
 #include "platform/BusyPointer.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
-#include "runtime/NumText.h"
-#include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
 
 namespace InputWindowKit {
@@ -103,45 +102,16 @@ void ShowForCheck(Form* window, bool bShowWindow, bool bBringToFront) {
   if (bBringToFront) window->Display();
 }
 
-namespace {
-void FailureInfo(int& number, std::string& description) {
-  try {
-    throw;
-  } catch (const rt::RuntimeFailure& e) {
-    number = e.number;
-    description = e.description;
-  } catch (const std::exception& e) {
-    number = 0;
-    description = e.what();
-  } catch (...) {
-    number = 0;
-    description = "Unknown error";
-  }
-}
-}  // namespace
-
 void RunCommand(QWidget* window, const std::function<void()>& body) {
-  try {
-    BusyPointer busy(window);
-    body();
-  } catch (...) {
-    int number = 0;
-    std::string description;
-    FailureInfo(number, description);
-    BusyPointer::RestoreAll();
-    Messages::Show("Error Number: " + rt::FormatInt(number) + ", " + description, "ERROR");
-  }
+  app::Guarded(
+      app::ErrorStyle::kNumberFirst,
+      [&] {
+        BusyPointer busy(window);
+        body();
+      },
+      [] { BusyPointer::RestoreAll(); });
 }
 
-void RunResize(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (...) {
-    int number = 0;
-    std::string description;
-    FailureInfo(number, description);
-    Messages::Show(description + ", Error Number: " + rt::FormatInt(number));
-  }
-}
+void RunResize(const std::function<void()>& body) { app::Guarded(app::ErrorStyle::kDescriptionNumber, body); }
 
 }  // namespace InputWindowKit

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ErrorBox.h"
 #include "model/cBridgeXSection.h"
 #include "model/cPiers.h"
 #include "model/modIBCPiers.h"
@@ -21,7 +22,6 @@
 #include "plots/input/UCBridgeXSecPlot.h"
 #include "runtime/Angles.h"
 #include "runtime/NumText.h"
-#include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
 #include "windows/input/InputGridEdit.h"
 #include "windows/input/InputWindowKit.h"
@@ -39,15 +39,7 @@ constexpr long kBlue = 0xFF0000;  // 0xBBGGRR
 constexpr long kRed = 0x0000FF;
 
 // "<description>, <number>" without a title: the grid and delete handlers' failure box.
-void RunWithPlainFailure(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const rt::RuntimeFailure& e) {
-    Messages::Show(e.description + ", " + rt::FormatInt(e.number));
-  } catch (const std::exception& e) {
-    Messages::Show(std::string(e.what()) + ", 0");
-  }
-}
+void RunWithPlainFailure(const std::function<void()>& body) { app::Guarded(app::ErrorStyle::kDescriptionFirst, body); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
