@@ -20,6 +20,7 @@
 // Colours are 0xBBGGRR values (black 0, red 0xFF, blue 0xFF0000, white 0xFFFFFF).
 // Lines and texts without a colour of their own take ForeColor. DrawWidth is in
 // pixels on the screen and in 1/300 inch on paper.
+#include <exception>
 #include <string>
 
 class Surface {
@@ -139,4 +140,27 @@ class Surface {
   std::string fontName_;
   double fontSize_;
   bool fontBold_ = false;
+};
+
+// Abandons the surface's document when the scope is left by a failure, so a
+// print that fails half-way is never left open (and a partial PDF is deleted):
+//
+//   { AbandonOnFailure guard(Printer()); DrawThePage(Printer()); }   // ends with EndDoc
+class AbandonOnFailure {
+ public:
+  explicit AbandonOnFailure(Surface& surface) : surface_(surface), failures_(std::uncaught_exceptions()) {}
+  ~AbandonOnFailure() {
+    if (std::uncaught_exceptions() > failures_) {
+      try {
+        surface_.Abandon();
+      } catch (...) {
+      }
+    }
+  }
+  AbandonOnFailure(const AbandonOnFailure&) = delete;
+  AbandonOnFailure& operator=(const AbandonOnFailure&) = delete;
+
+ private:
+  Surface& surface_;
+  int failures_;
 };

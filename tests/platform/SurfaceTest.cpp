@@ -264,6 +264,26 @@ TEST_F(Pdf, AbandonedJobLeavesNoFile) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }
 
+TEST_F(Pdf, AFailureWhileDrawingAbandonsTheJob) {
+  const std::string path = PathOf("failed.pdf");
+  services.fileNames.push_back(path);
+  PrinterSurface p;
+  try {
+    AbandonOnFailure guard(p);
+    p.Print("half a page");
+    throw rt::RuntimeFailure(11, "Division by zero");
+  } catch (const rt::RuntimeFailure&) {
+  }
+  EXPECT_FALSE(p.Printing());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  {
+    AbandonOnFailure guard(p);  // a scope left normally abandons nothing
+  }
+  RecordingSurface paper(11520, 15120, true);
+  { AbandonOnFailure guard(paper); }
+  EXPECT_TRUE(paper.CallsOf("Abandon").empty());
+}
+
 TEST_F(Pdf, CancelledFileNameDropsTheJobQuietly) {
   PrinterSurface p;  // no scripted name: the dialog is cancelled
   p.Print("nothing");
@@ -273,6 +293,19 @@ TEST_F(Pdf, CancelledFileNameDropsTheJobQuietly) {
   p.EndDoc();
   EXPECT_EQ(services.dialogs.size(), 1u) << "one question per document";
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Pdf, AFileThatCannotBeWrittenIsAPrinterError) {
+  services.fileNames.push_back(PathOf("no/such/folder/x.pdf"));
+  PrinterSurface p;
+  try {
+    p.Print("x");
+    FAIL() << "no failure";
+  } catch (const rt::RuntimeFailure& e) {
+    EXPECT_EQ(e.number, 482);
+    EXPECT_EQ(e.description, "Printer error");
+  }
+  EXPECT_FALSE(p.Printing());
 }
 
 TEST_F(Pdf, EndDocWithoutOutputPrintsNothing) {
