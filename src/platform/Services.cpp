@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdio>
 
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -26,7 +27,16 @@ QClipboard* SystemClipboard() {
   return c;
 }
 
+// On the offscreen platform (the tests') nobody can answer a modal box: it
+// would wait for ever. There the real services answer at once as a cancelled
+// dialog or the box's default button, and say so on stderr.
+bool Headless() { return QGuiApplication::platformName() == QStringLiteral("offscreen"); }
+
 std::string RunFileDialog(const FileDialogRequest& r, bool save) {
+  if (Headless()) {
+    std::fprintf(stderr, "file dialog \"%s\" cancelled on the offscreen platform\n", r.title.c_str());
+    return "";
+  }
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save || !r.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -57,6 +67,10 @@ rt::Date Today() { return Services::Current().Today(); }
 
 MsgResult QtServices::ShowMessageBox(const std::string& text, MsgButtons buttons, const std::string& title,
                                      MsgIcon icon) {
+  if (Headless()) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+  }
   auto box = Messages::BuildBox(text, buttons, title, icon, QApplication::activeWindow());
   const int pressed = box->exec();
   if (buttons == MsgButtons::YesNo) return pressed == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

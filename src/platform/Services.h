@@ -62,7 +62,9 @@ class Services {
   static void Install(Services* s);
 };
 
-// The real services over Qt's dialogs, clipboard and screens.
+// The real services over Qt's dialogs, clipboard and screens. On the offscreen
+// platform a box answers with its default button and a dialog is cancelled
+// at once (written to stderr), so nothing ever waits for a user who is not there.
 class QtServices : public Services {
  public:
   MsgResult ShowMessageBox(const std::string& text, MsgButtons buttons, const std::string& title,

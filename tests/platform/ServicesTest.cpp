@@ -137,6 +137,13 @@ TEST(Services, WorkAreaTodayAndTwips) {
   EXPECT_EQ(Twips::ToPixelsX(1440), 96);
 }
 
+TEST(Services, RealBoxesNeverBlockOffscreen) {
+  QtServices real;
+  EXPECT_EQ(real.ShowMessageBox("Delete?", MsgButtons::YesNo, "T", MsgIcon::None), MsgResult::No);
+  EXPECT_EQ(real.ShowMessageBox("Done", MsgButtons::OKOnly, "T", MsgIcon::None), MsgResult::OK);
+  EXPECT_EQ(real.OpenFileName(FileDialogRequest{}), "");
+}
+
 TEST(Services, RealWorkAreaIsInTwips) {
   const TwipsRect wa = QtServices().WorkArea();
   EXPECT_GT(wa.width, 1000);
