@@ -33,33 +33,7 @@ bool cUSGSEash2001Qs::CheckData(std::string& sErrMsg, bool& bIsWarning, std::str
   bIsWarning = false;
   sWarningMsg.clear();
 
-  rt::List1<double> areas;
-  areas.Resize(numRegions_);
-  for (long i = 1; i <= numRegions_; ++i) {
-    const std::string& text = regions_[i].text;
-    if (text.empty()) continue;
-    const auto value = rt::ParseNumber(text);
-    if (!value) {
-      sErrMsg = "Drainage area for Region " + rt::FormatInt(i) + " can not be evaluated as a number. Please re-enter.";
-      return true;
-    }
-    if (*value < 0) {
-      sErrMsg = "Drainage area for Region " + rt::FormatInt(i) + " is < 0. Drainage area must be >= 0.0";
-      return true;
-    }
-    areas[i] = *value;
-  }
-
-  double total = 0;
-  for (long i = 1; i <= numRegions_; ++i) {
-    regions_[i].area = areas[i];
-    total = total + areas[i];
-  }
-  totalArea_ = rt::Finite(total);
-  if (!(totalArea_ > 0)) {
-    sErrMsg = "Total drainage area is = 0. Can not compute Q's.";
-    return true;
-  }
+  if (modDrainageAreas::CheckRegionAreas(regions_, totalArea_, sErrMsg)) return true;
 
   hasMCS_ = false;
   mcs_ = 0;

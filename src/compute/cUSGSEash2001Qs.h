@@ -9,6 +9,8 @@
 // when the check passed; the warning does not stop the computation.
 #include <string>
 
+#include "compute/modDrainageAreas.h"
+
 #include "runtime/List1.h"
 
 class cUSGSEash2001Qs {
@@ -46,11 +48,7 @@ class cUSGSEash2001Qs {
   std::string DMLCoeff() const;
 
  private:
-  struct Region {
-    std::string text;
-    double area = 0;
-    double weight = 0;
-  };
+  using Region = modDrainageAreas::RegionArea;
   long numRegions_ = 0;
   long numRPs_ = 0;
   rt::List1<Region> regions_;

@@ -8,6 +8,8 @@
 // only when the check passed.
 #include <string>
 
+#include "compute/modDrainageAreas.h"
+
 #include "runtime/List1.h"
 
 class cUSGSLara1987Qs {
@@ -34,11 +36,7 @@ class cUSGSLara1987Qs {
   double TotalDrainageArea() const { return totalArea_; }
 
  private:
-  struct Region {
-    std::string text;
-    double area = 0;
-    double weight = 0;
-  };
+  using Region = modDrainageAreas::RegionArea;
   long numRegions_ = 0;
   long numRPs_ = 0;
   rt::List1<Region> regions_;
