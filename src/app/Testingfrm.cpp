@@ -230,44 +230,34 @@ void Testingfrm::cmdDelKe_Click() {
   });
 }
 
-void Testingfrm::cmdKeEccenM_Click() {
-  Run([this] {
-    const double e = rt::ToDouble(S(txtEccen));
-    const double M = rt::ToDouble(S(txtEccenM));
+namespace {
+// The three interpolating lookups take a value, M and the solver's largest
+// residual, and show their result, residual and any message the same way.
+using InterpolatingLookup = double (*)(double, double, double&, bool&, std::string&);
+
+void ShowInterpolated(InterpolatingLookup lookup, QLineEdit* value, QLineEdit* m, QLabel* result, QLabel* residual) {
+  Run([=] {
+    const double x = rt::ToDouble(S(value));
+    const double M = rt::ToDouble(S(m));
     double maxLU = 0;
     bool bIsError = false;
     std::string sErrMsg;
-    const double v = modIBCEccentric::GetDelKefromMEccen(e, M, maxLU, bIsError, sErrMsg);
-    lblDelKeEccenM->setText(Num(v));
-    lblmaxerror[0]->setText(Num(maxLU));
+    const double v = lookup(x, M, maxLU, bIsError, sErrMsg);
+    result->setText(Num(v));
+    residual->setText(Num(maxLU));
     Report(bIsError, sErrMsg);
   });
+}
+}  // namespace
+
+void Testingfrm::cmdKeEccenM_Click() {
+  ShowInterpolated(modIBCEccentric::GetDelKefromMEccen, txtEccen, txtEccenM, lblDelKeEccenM, lblmaxerror[0]);
 }
 
 void Testingfrm::cmdKsA_Click() {
-  Run([this] {
-    const double theta = rt::ToDouble(S(txtKsTheta));
-    const double M = rt::ToDouble(S(txtKsM));
-    double maxLU = 0;
-    bool bIsError = false;
-    std::string sErrMsg;
-    const double v = modIBCKs::GetDelKsAfromMTheta(theta, M, maxLU, bIsError, sErrMsg);
-    lblKsA->setText(Num(v));
-    lblmaxerror[1]->setText(Num(maxLU));
-    Report(bIsError, sErrMsg);
-  });
+  ShowInterpolated(modIBCKs::GetDelKsAfromMTheta, txtKsTheta, txtKsM, lblKsA, lblmaxerror[1]);
 }
 
 void Testingfrm::cmdKsB_Click() {
-  Run([this] {
-    const double theta = rt::ToDouble(S(txtKsTheta));
-    const double M = rt::ToDouble(S(txtKsM));
-    double maxLU = 0;
-    bool bIsError = false;
-    std::string sErrMsg;
-    const double v = modIBCKs::GetDelKsBfromMTheta(theta, M, maxLU, bIsError, sErrMsg);
-    lblKsB->setText(Num(v));
-    lblmaxerror[2]->setText(Num(maxLU));
-    Report(bIsError, sErrMsg);
-  });
+  ShowInterpolated(modIBCKs::GetDelKsBfromMTheta, txtKsTheta, txtKsM, lblKsB, lblmaxerror[2]);
 }
