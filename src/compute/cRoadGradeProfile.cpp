@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compute/modWeir.h"
+#include "model/modMath.h"
 #include "runtime/Angles.h"
 #include "runtime/Notifier.h"
 #include "runtime/NumText.h"
@@ -169,23 +170,11 @@ double cRoadGradeProfile::GetPointX(long Lp) const { return Point(Lp).X; }
 double cRoadGradeProfile::GetPointY(long Lp) const { return Point(Lp).Y; }
 
 void cRoadGradeProfile::FindIntersect(double dWSElev, long lSecNum, double& dXi, double& dYi) const {
-  const auto& seg = Segment(lSecNum);
-  const auto& hi = Point(seg.high);
-  if (std::fabs(dWSElev - hi.Y) < 0.00001) {
-    dXi = hi.X;
-    dYi = hi.Y;
-    return;
-  }
+  const auto& hi = Point(Segment(lSecNum).high);
   const auto& a = Point(lSecNum);
   const auto& b = Point(lSecNum + 1);
-  double alpha = rt::Divide(dWSElev - a.Y, b.Y - a.Y);
-  if (alpha < 0 || alpha > 1) {
-    rt::ShowMessage("OverTopping, Warning: Alpha = " + rt::FormatGeneral(alpha) + ", out of range for segment " +
-                    rt::FormatInt(lSecNum) + ".");
-    alpha = std::clamp(alpha, 0.0, 1.0);
-  }
-  dXi = a.X + (b.X - a.X) * alpha;
-  dYi = a.Y + (b.Y - a.Y) * alpha;
+  modMath::SegmentIntersect(dWSElev, a.X, a.Y, b.X, b.Y, hi.X, hi.Y, 0.00001, "OverTopping, Warning: ", lSecNum, dXi,
+                            dYi);
 }
 
 template <class Fn>

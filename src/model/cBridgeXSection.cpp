@@ -167,23 +167,11 @@ void cBridgeXSection::ProcessRawData() {
 }
 
 void cBridgeXSection::FindIntersect(double dWSElev, long lSecNum, double& dXi, double& dYi) const {
-  const Segment& s = segments_[lSecNum];
-  const BridgeXSectionPoint& hi = P(s.high);
-  if (std::fabs(dWSElev - hi.Y) < 0.00001) {
-    dXi = hi.X;
-    dYi = hi.Y;
-    return;
-  }
+  const BridgeXSectionPoint& hi = P(segments_[lSecNum].high);
   const BridgeXSectionPoint& a = P(lSecNum);
   const BridgeXSectionPoint& b = P(lSecNum + 1);
-  double t = rt::Divide(dWSElev - a.Y, b.Y - a.Y);
-  if (t < 0 || t > 1) {
-    rt::ShowMessage("Bridge Cross-Section, Warning: Alpha = " + rt::FormatGeneral(t) + ", out of range for segment " +
-                    rt::FormatInt(lSecNum) + ".");
-    t = t < 0 ? 0 : 1;
-  }
-  dXi = a.X + t * (b.X - a.X);
-  dYi = a.Y + t * (b.Y - a.Y);
+  modMath::SegmentIntersect(dWSElev, a.X, a.Y, b.X, b.Y, hi.X, hi.Y, 0.00001, "Bridge Cross-Section, Warning: ",
+                            lSecNum, dXi, dYi);
 }
 
 void cBridgeXSection::RequireProcessed() const {

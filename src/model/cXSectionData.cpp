@@ -338,23 +338,10 @@ void cXSectionData::DefineMannNSec() {
 
 void cXSectionData::FindIntersect(double dWSElev, long lSecNum, double& dXi, double& dYi) const {
   if (lSecNum < 0 || lSecNum >= static_cast<long>(segments_.size())) rt::Fail(rt::kSubscriptOutOfRange);
-  const XSectionSegment& s = segments_[static_cast<size_t>(lSecNum)];
-  const XSectionPoint& hi = points_[static_cast<size_t>(s.highEnd)];
-  if (std::fabs(dWSElev - hi.Y) < kDryLimit) {
-    dXi = hi.X;
-    dYi = hi.Y;
-    return;
-  }
+  const XSectionPoint& hi = points_[static_cast<size_t>(segments_[static_cast<size_t>(lSecNum)].highEnd)];
   const XSectionPoint& a = points_[static_cast<size_t>(lSecNum)];
   const XSectionPoint& b = points_[static_cast<size_t>(lSecNum) + 1];
-  double t = rt::Divide(dWSElev - a.Y, b.Y - a.Y);
-  if (t < 0 || t > 1) {
-    rt::ShowMessage("Warning: Alpha = " + rt::FormatGeneral(t) + ", out of range for segment " +
-                    rt::FormatInt(lSecNum) + ".");
-    t = std::clamp(t, 0.0, 1.0);
-  }
-  dXi = a.X + (b.X - a.X) * t;
-  dYi = a.Y + (b.Y - a.Y) * t;
+  modMath::SegmentIntersect(dWSElev, a.X, a.Y, b.X, b.Y, hi.X, hi.Y, kDryLimit, "Warning: ", lSecNum, dXi, dYi);
 }
 
 void cXSectionData::Intersect(const SegGeo& g, double ws, double& xi, double& yi) const {

@@ -100,6 +100,23 @@ double ManningQ(double n, double A, double P, double S) {
   return (1.486 / n) * std::pow(A, 5.0 / 3.0) * std::sqrt(S) / std::pow(P, 2.0 / 3.0);
 }
 
+void SegmentIntersect(double ws, double ax, double ay, double bx, double by, double hiX, double hiY, double tolerance,
+                      const std::string& warningPrefix, long segNum, double& xi, double& yi) {
+  if (std::fabs(ws - hiY) < tolerance) {
+    xi = hiX;
+    yi = hiY;
+    return;
+  }
+  double t = rt::Divide(ws - ay, by - ay);
+  if (t < 0 || t > 1) {
+    rt::ShowMessage(warningPrefix + "Alpha = " + rt::FormatGeneral(t) + ", out of range for segment " +
+                    rt::FormatInt(segNum) + ".");
+    t = t < 0 ? 0 : 1;
+  }
+  xi = ax + (bx - ax) * t;
+  yi = ay + (by - ay) * t;
+}
+
 double Eccentricity(double Qa, double Qc) {
   if (Qa <= 0 && Qc <= 0) return 0;
   if (Qa == Qc) return 0;

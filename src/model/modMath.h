@@ -1,5 +1,6 @@
 #pragma once
 // Stateless numeric routines shared by the sections and the coefficient curves.
+#include <string>
 #include <vector>
 
 namespace modMath {
@@ -27,6 +28,14 @@ double Distance(double x1, double y1, double x2, double y2);
 
 // Manning's discharge in U.S. units: (1.486 / n) A^(5/3) sqrt(S) / P^(2/3).
 double ManningQ(double n, double A, double P, double S);
+
+// Where the water surface ws meets the segment from (ax, ay) to (bx, by) of
+// a section. Within tolerance of the segment's high end (hiX, hiY) it is that
+// point; otherwise it is interpolated along the segment, and a parameter
+// outside 0..1 is clamped after "<warningPrefix>Alpha = <t>, out of range for
+// segment <segNum>." is shown. A level segment raises Division by zero.
+void SegmentIntersect(double ws, double ax, double ay, double bx, double by, double hiX, double hiY, double tolerance,
+                      const std::string& warningPrefix, long segNum, double& xi, double& yi);
 
 // Eccentricity of the approach flow from the left (Qa) and right (Qc) overbank discharges.
 double Eccentricity(double Qa, double Qc);
