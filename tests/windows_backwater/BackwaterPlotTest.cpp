@@ -123,7 +123,7 @@ TEST_F(BackwaterPlotTest, PlotWindowsFrame) {
   EXPECT_NEAR(frmBWBridgePlot::Instance()->Left(), 400, 15);
   EXPECT_NEAR(frmBWBridgePlot::Instance()->Top(), 250, 15);
   struct W {
-    BWPlotWindow* w;
+    PlotWindowFrame* w;
     const char* caption;
     const char* label;
     double controlLeft;
@@ -174,8 +174,8 @@ TEST_F(BackwaterPlotTest, PlotWindowsFrame) {
 TEST_F(BackwaterPlotTest, LoadedFromTheWorkArea) {
   // Start-up loaded the valley and combined windows with the doubles' work area.
   const TwipsRect wa = services.workArea;
-  for (BWPlotWindow* w : {static_cast<BWPlotWindow*>(frmBWValleyPlot::Instance()),
-                          static_cast<BWPlotWindow*>(frmBWBridgeValleyPlot::Instance())}) {
+  for (PlotWindowFrame* w : {static_cast<PlotWindowFrame*>(frmBWValleyPlot::Instance()),
+                          static_cast<PlotWindowFrame*>(frmBWBridgeValleyPlot::Instance())}) {
     EXPECT_FALSE(w->IsShown());
     EXPECT_NEAR(w->Width(), wa.width - 200, 15);
     EXPECT_NEAR(w->Height(), wa.height - 200, 15);

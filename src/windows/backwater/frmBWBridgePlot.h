@@ -2,21 +2,15 @@
 // "Backwater: Bridge": the bridge section with the bridge stages of one computed
 // backwater result. Loaded on first use, by the first "Plot Backwater: Bridge".
 #include "plots/profiles/UCBridgeBWPlot.h"
-#include "windows/backwater/BWPlotWindow.h"
+#include "windows/PlotWindowFrame.h"
 
-class frmBWBridgePlot : public BWPlotWindow {
+class frmBWBridgePlot : public PlotWindowOf<frmBWBridgePlot> {
   Q_OBJECT
  public:
   explicit frmBWBridgePlot(QWidget* parent = nullptr);
   ~frmBWBridgePlot() override;
 
-  // The window the program uses; nullptr until it is loaded.
-  static frmBWBridgePlot* Instance();
-  // The window, loaded (created, sized and placed, hidden) when it is not
-  // yet; owner: the window it belongs to (it stays a window of its own).
-  static frmBWBridgePlot& Load(QWidget* owner = nullptr);
-
-  void PlotTheData2() override;
+  void DrawPlot() override;
 
   UCBridgeBWPlot* UCBridgeBWPlot1;
 };

@@ -1,39 +1,34 @@
-#include "windows/backwater/BWPlotWindow.h"
+#include "windows/PlotWindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
 #include "platform/Twips.h"
-#include "plots/profiles/WaterSurfacePlot.h"
+#include "plots/PlotControl.h"
 #include "windows/input/InputWindowKit.h"
 
 namespace kit = InputWindowKit;
 
-namespace {
-constexpr double kControlTop = 540;
-constexpr double kButtonTop = 60;
-}  // namespace
-
-BWPlotWindow::BWPlotWindow(QWidget* parent, const Layout& layout)
-    : Form(parent), controlLeft_(layout.controlLeft) {
+PlotWindowFrame::PlotWindowFrame(QWidget* parent, const Layout& layout)
+    : Form(parent), controlLeft_(layout.controlLeft), controlTop_(layout.controlTop) {
   setWindowFlag(Qt::Window, true);
   kit::ApplyWindowFont(this);
   setCaption(layout.caption);
-  Label1 = kit::Label(this, layout.label, layout.labelLeft, 180);
-  cmdPrintThePlot = kit::Button(this, "Print the Plot", layout.printLeft, kButtonTop, 1275, 375);
-  cmdPrintThePlot->setObjectName("cmdPrintThePlot");
-  cmdClose = kit::Button(this, "Close", layout.closeLeft, kButtonTop, 1335, 375);
+  if (!layout.label.isEmpty()) Label1 = kit::Label(this, layout.label, layout.labelLeft, layout.labelTop);
+  cmdPrintThePlot = kit::Button(this, "Print the Plot", layout.printLeft, layout.printTop, layout.printWidth, 375);
+  cmdPrintThePlot->setObjectName(layout.printName);
+  cmdClose = kit::Button(this, "Close", layout.closeLeft, layout.closeTop, 1335, 375);
   cmdClose->setObjectName("cmdClose");
   connect(cmdPrintThePlot, &QPushButton::clicked, this, [this] { cmdPrintThePlot_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-BWPlotWindow::~BWPlotWindow() = default;
+PlotWindowFrame::~PlotWindowFrame() = default;
 
-void BWPlotWindow::Host(WaterSurfacePlot* control) {
+void PlotWindowFrame::Host(PlotControl* control) {
   control_ = control;
-  Twips::SetGeometry(control_, controlLeft_, kControlTop, 1000, 1000);
+  Twips::SetGeometry(control_, controlLeft_, controlTop_, 1000, 1000);
   SizeToWorkArea();
   loadLeft_ = Left();
   loadTop_ = Top();
@@ -42,14 +37,14 @@ void BWPlotWindow::Host(WaterSurfacePlot* control) {
   FormResize();
 }
 
-void BWPlotWindow::showEvent(QShowEvent* e) {
+void PlotWindowFrame::showEvent(QShowEvent* e) {
   Form::showEvent(e);
   if (shownOnce_) return;
   shownOnce_ = true;
   Move(loadLeft_, loadTop_, loadWidth_, loadHeight_);
 }
 
-void BWPlotWindow::FormResize() {
+void PlotWindowFrame::FormResize() {
   if (!control_) return;
   kit::RunResize([this] {
     if (isMinimized()) return;
@@ -58,11 +53,11 @@ void BWPlotWindow::FormResize() {
   });
 }
 
-void BWPlotWindow::cmdPrintThePlot_Click() {
+void PlotWindowFrame::cmdPrintThePlot_Click() {
   kit::RunCommand(this, [this] {
     control_->setToPrinter(true);
-    PlotTheData2();
+    DrawPlot();
   });
 }
 
-void BWPlotWindow::cmdClose_Click() { HideForm(); }
+void PlotWindowFrame::cmdClose_Click() { HideForm(); }
