@@ -94,7 +94,7 @@ TEST_F(BackwaterTest, WindowAndResultsGridLayout) {
   EXPECT_EQ(bw->fraDesignQs->title(), "Design Q's");
   EXPECT_EQ(bw->Label1->text(), "Enter the Design Q's or");
   EXPECT_EQ(bw->cmdCopy->text(), "Copy");
-  EXPECT_FALSE(bw->cmdCopy->isEnabled());
+  EXPECT_TRUE(bw->cmdCopy->isEnabled());
   EXPECT_EQ(bw->cmdSendToPrinter->text(), "Print the Data");
   EXPECT_FALSE(bw->cmdSendToPrinter->isEnabled());
   EXPECT_EQ(bw->cmdComputeBackwaters->text(), "Compute Backwater");

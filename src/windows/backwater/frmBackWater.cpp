@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ErrorBox.h"
 #include "compute/cBackWater.h"
 #include "model/cBridgeRiverValley.h"
 #include "model/cBridgeXSection.h"
@@ -20,6 +21,7 @@
 #include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
 #include "windows/backwater/DesignQGrid.h"
+#include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/backwater/GridFit.h"
 #include "windows/backwater/frmBWBridgePlot.h"
 #include "windows/backwater/frmBWBridgeValleyPlot.h"
@@ -106,8 +108,6 @@ frmBackWater::frmBackWater(QWidget* parent) : Form(parent) {
   Label1 = kit::Label(fraDesignQs, "Enter the Design Q's or", 120, 360);
   cmdCopy = kit::Button(fraDesignQs, "Copy", 1920, 330, 1095, 255);
   cmdCopy->setObjectName("cmdCopy");
-  // The copy dialog comes later; until then the button is there but cannot be used.
-  cmdCopy->setEnabled(false);
   grdDesignQs = DesignQGrid::CreateGrid(fraDesignQs, 60, 720, 3015, 2475);
   designQs_ = new DesignQGrid(grdDesignQs, DesignQGrid::Keys::DownUpAndEdit, this);
 
@@ -265,7 +265,7 @@ std::vector<std::vector<std::string>> frmBackWater::ResultsForPrinting() const {
 }
 
 void frmBackWater::cmdCopy_Click() {
-  // COPY DIALOG: frmCopyDesignQs::Display(2) once the copy dialog exists.
+  app::Guarded(app::ErrorStyle::kNumberFirst, [] { frmCopyDesignQs::Display(frmCopyDesignQs::kBackWater); });
 }
 
 void frmBackWater::cmdSendToPrinter_Click() {
