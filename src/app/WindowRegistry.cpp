@@ -11,6 +11,7 @@
 #include "windows/backwater/frmBackWater.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmXSectionData.h"
 
@@ -114,6 +115,7 @@ void Known(WindowId id, WindowHooks hooks) {
 void RegisterKnownWindows() {
   Known(WindowId::frmXSectionData, DataWindow<frmXSectionData>(&frmXSectionData::ClearData));
   Known(WindowId::frmBridgeXSection, DataWindow<frmBridgeXSection>(&frmBridgeXSection::ClearTheData));
+  Known(WindowId::frmOverFlowProfile, DataWindow<frmOverFlowProfile>(&frmOverFlowProfile::ClearTheData));
   Known(WindowId::frmBridgeRiverValley, DataWindow<frmBridgeRiverValley>(&frmBridgeRiverValley::ClearData));
   {
     WindowHooks piers = DataWindow<frmPiers>(&frmPiers::ClearData);

@@ -25,6 +25,14 @@ void ApplyWindowFont(QWidget* window) {
   window->setFont(f);
 }
 
+void SetFont(QWidget* control, double points, bool bold) {
+  QFont f = control->font();
+  f.setFamilies({"Microsoft Sans Serif", "MS Sans Serif", "Arial", "Liberation Sans"});
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  control->setFont(f);
+}
+
 void Place(QWidget* w, double left, double top, double width, double height) {
   Twips::SetGeometry(w, left, top, width, height);
 }

@@ -19,6 +19,8 @@ namespace InputWindowKit {
 // (8.25 points), in a face with Arial's metrics where that is not installed,
 // so the designed layout in twips holds its captions.
 void ApplyWindowFont(QWidget* window);
+// A control's own size of that sans serif (labels in 11.25 or 14.25 points).
+void SetFont(QWidget* control, double points, bool bold = false);
 
 // Controls placed at (left, top) in twips inside parent. A label given no
 // size sizes itself to its text.
