@@ -1,5 +1,6 @@
 #include "app/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <optional>
 
@@ -13,7 +14,9 @@
 #include "windows/input/frmBridgeXSection.h"
 #include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
+#include "windows/input/frmSoilD50.h"
 #include "windows/input/frmXSectionData.h"
+#include "windows/input/modD50Values.h"
 
 // Each window that exists adds its #include above and its registration below.
 
@@ -135,6 +138,20 @@ void RegisterKnownWindows() {
     backwater.reset = [] { Existing<frmBackWater>().ClearData(); };
     backwater.show = [] { Existing<frmBackWater>().Display(); };
     Known(WindowId::frmBackWater, backwater);
+  }
+  {
+    // Created by the first reset; its example list is read once start-up is done.
+    WindowHooks soil;
+    soil.reset = [] {
+      MDIMain* main = MDIMain::Instance();
+      frmSoilD50::Load(main ? main->mdiArea() : nullptr).ClearData();
+    };
+    soil.show = [] { Existing<frmSoilD50>().Display(); };
+    soil.afterStartupReset = [] {
+      modD50Values::ReadD50ExampleValues(QCoreApplication::applicationDirPath().toStdString());
+      Existing<frmSoilD50>().LoadD50ExampleValues();
+    };
+    Known(WindowId::frmSoilD50, soil);
   }
   Known(WindowId::frmSiteID, frmSiteID::ShellHooks());
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());

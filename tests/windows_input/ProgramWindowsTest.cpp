@@ -1,0 +1,89 @@
+// The road grade, regression and bed material windows inside the started
+// program: their menu items show them, File > New empties them.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "InputWindowsFixture.h"
+#include "app/MDIMain.h"
+#include "app/WindowRegistry.h"
+#include "app/modMain.h"
+#include "platform/ActivePrinter.h"
+#include "platform/TabControl.h"
+#include "windows/input/frmOverFlowProfile.h"
+#include "windows/input/frmSoilD50.h"
+#include "windows/input/modD50Values.h"
+
+namespace {
+
+struct StartedProgram : ::testing::Test {
+  TestServices services;
+  ScopedServices scoped{services};
+  MDIMain* main = nullptr;
+  void SetUp() override {
+    Messages::InstallAsNotifier();
+    ActivePrinter::SetSystemPrintersForTests({}, "");
+    ASSERT_TRUE(modMain::Main());
+    main = MDIMain::Instance();
+    ASSERT_NE(main, nullptr);
+  }
+  void TearDown() override {
+    modMain::Shutdown();
+    app::ClearRegistry();
+    ActivePrinter::ResetForTests();
+    modD50Values::ClearD50Examples();
+  }
+};
+
+TEST_F(StartedProgram, TheRoadGradeWindowIsOnItsMenuAndEmptiedByFileNew) {
+  frmOverFlowProfile* w = frmOverFlowProfile::Instance();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->IsShown());
+  EXPECT_EQ(w->grdRoadGradeProfileR->Rows(), 51);
+  EXPECT_EQ(w->txtFlowSkew->text(), "0");
+  ASSERT_TRUE(main->mnuRoadwayProfile->isEnabled());
+  main->mnuRoadwayProfile->trigger();
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), w->SubWindow());
+  EXPECT_EQ(w->SSTab1->Tab(), 0);
+
+  w->grdRoadGradeProfile->setTextMatrix(1, 1, "10");
+  w->txtFlowSkewR->setText("15");
+  services.answers = {MsgResult::Yes};
+  main->mnuFileNew->trigger();
+  EXPECT_EQ(w->grdRoadGradeProfile->TextMatrix(1, 1), "");
+  EXPECT_EQ(w->txtFlowSkewR->text(), "0");
+}
+
+TEST_F(StartedProgram, BedMaterialFromTheScourMenuKeepsItsListOverFileNew) {
+  frmSoilD50* w = frmSoilD50::Instance();
+  ASSERT_TRUE(w) << "created by the start-up's reset";
+  EXPECT_FALSE(w->IsShown());
+  QTemporaryDir dir;
+  QFile f(QDir(dir.path()).filePath(modD50Values::kFileName));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Fine Sand,0.007\r\nCoarse Sand,0.028\r\n");
+  f.close();
+  modD50Values::ReadD50ExampleValues(dir.path().toStdString());
+  w->LoadD50ExampleValues();
+
+  ASSERT_TRUE(main->mnuClearWaterD50->isEnabled());
+  main->mnuClearWaterD50->trigger();
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), w->SubWindow());
+  FlexGrid& g = *w->fgD50;
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 2).center());
+  w->cmdCopy->click();
+  w->txtD95->setText("0.1");
+  EXPECT_EQ(w->txtSoilClass->text(), "Fine Sand");
+
+  services.answers = {MsgResult::Yes};
+  main->mnuFileNew->trigger();
+  EXPECT_TRUE(w->txtSoilClass->text().isEmpty() && w->txtD50->text().isEmpty() && w->txtD95->text().isEmpty());
+  EXPECT_EQ(w->fgD50->Rows(), 3);
+  w->cmdClose->click();
+  EXPECT_FALSE(w->IsShown());
+}
+
+}  // namespace
