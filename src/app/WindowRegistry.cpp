@@ -15,6 +15,8 @@
 #include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmSoilD50.h"
+#include "windows/input/frmUSGSEash2001.h"
+#include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
 #include "windows/input/modD50Values.h"
 
@@ -116,6 +118,8 @@ void Known(WindowId id, WindowHooks hooks) {
 }  // namespace
 
 void RegisterKnownWindows() {
+  Known(WindowId::frmUSGSLara1987, DataWindow<frmUSGSLara1987>(&frmUSGSLara1987::ClearData));
+  Known(WindowId::frmUSGSEash2001, DataWindow<frmUSGSEash2001>(&frmUSGSEash2001::ClearData));
   Known(WindowId::frmXSectionData, DataWindow<frmXSectionData>(&frmXSectionData::ClearData));
   Known(WindowId::frmBridgeXSection, DataWindow<frmBridgeXSection>(&frmBridgeXSection::ClearTheData));
   Known(WindowId::frmOverFlowProfile, DataWindow<frmOverFlowProfile>(&frmOverFlowProfile::ClearTheData));

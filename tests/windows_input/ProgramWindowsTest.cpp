@@ -13,6 +13,8 @@
 #include "platform/TabControl.h"
 #include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmSoilD50.h"
+#include "windows/input/frmUSGSEash2001.h"
+#include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/modD50Values.h"
 
 namespace {
@@ -84,6 +86,31 @@ TEST_F(StartedProgram, BedMaterialFromTheScourMenuKeepsItsListOverFileNew) {
   EXPECT_EQ(w->fgD50->Rows(), 3);
   w->cmdClose->click();
   EXPECT_FALSE(w->IsShown());
+}
+
+TEST_F(StartedProgram, TheRegressionWindowsComputeFromTheDesignQsMenu) {
+  frmUSGSLara1987* lara = frmUSGSLara1987::Instance();
+  frmUSGSEash2001* eash = frmUSGSEash2001::Instance();
+  ASSERT_TRUE(lara && eash);
+  for (auto [action, window] : std::vector<std::pair<QAction*, RegionalQsWindow*>>{
+           {main->mnuDesignQsLara1987, lara}, {main->mnuDesignQsEash2001, eash}}) {
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), window->SubWindow());
+    window->TxtDA[0]->setText("25");
+    window->cmdComputeQs->click();
+    EXPECT_TRUE(services.messages.empty()) << services.messages.back().text;
+    EXPECT_NE(window->grdQs->TextMatrix(1, 1), "");
+    EXPECT_EQ(window->lblTotalDA->text(), "25");
+  }
+  services.answers = {MsgResult::Yes};
+  main->mnuFileNew->trigger();
+  for (RegionalQsWindow* window : std::vector<RegionalQsWindow*>{lara, eash}) {
+    EXPECT_EQ(window->TxtDA[0]->text(), "");
+    EXPECT_EQ(window->grdQs->TextMatrix(1, 1), "");
+    EXPECT_EQ(window->grdQs->TextMatrix(1, 0), "2");
+  }
 }
 
 }  // namespace
