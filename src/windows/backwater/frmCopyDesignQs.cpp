@@ -14,6 +14,8 @@
 #include "runtime/RuntimeFailure.h"
 #include "windows/backwater/frmBackWater.h"
 #include "windows/input/InputWindowKit.h"
+#include "windows/input/frmUSGSEash2001.h"
+#include "windows/input/frmUSGSLara1987.h"
 
 namespace kit = InputWindowKit;
 
@@ -42,6 +44,15 @@ frmCopyDesignQs::Party DesignQWindow() {
   return p;
 }
 
+// A regression window: a source of its return periods and discharges.
+template <class W>
+frmCopyDesignQs::Party RegressionWindow(long rows) {
+  frmCopyDesignQs::Party p;
+  p.grid = [] { return W::Instance() ? W::Instance()->grdQs : nullptr; };
+  p.rows = rows;
+  return p;
+}
+
 // A window the program does not have yet: its option stays disabled.
 frmCopyDesignQs::Party Absent() {
   frmCopyDesignQs::Party p;
@@ -52,13 +63,10 @@ frmCopyDesignQs::Party Absent() {
 
 frmCopyDesignQs::Party frmCopyDesignQs::PartyOf(int code) {
   switch (code) {
-    case kLara: {
-      Party p = Absent();  // the regression window's six return periods, rows 1 to 6
-      p.rows = 6;
-      return p;
-    }
+    case kLara:
+      return RegressionWindow<frmUSGSLara1987>(6);
     case kEash:
-      return Absent();
+      return RegressionWindow<frmUSGSEash2001>(8);
     case kBackWater:
       return DesignQWindow<frmBackWater>();
     case kBackWaterOT:
