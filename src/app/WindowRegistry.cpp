@@ -19,6 +19,8 @@
 #include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
 #include "windows/input/modD50Values.h"
+#include "windows/valley/frmValleyStageCalcs.h"
+#include "windows/valley/frmXSectionRatingCurve.h"
 
 // Each window that exists adds its #include above and its registration below.
 
@@ -121,6 +123,8 @@ void RegisterKnownWindows() {
   Known(WindowId::frmUSGSLara1987, DataWindow<frmUSGSLara1987>(&frmUSGSLara1987::ClearData));
   Known(WindowId::frmUSGSEash2001, DataWindow<frmUSGSEash2001>(&frmUSGSEash2001::ClearData));
   Known(WindowId::frmXSectionData, DataWindow<frmXSectionData>(&frmXSectionData::ClearData));
+  Known(WindowId::frmXSectionRatingCurve,
+        DataWindow<frmXSectionRatingCurve>(&frmXSectionRatingCurve::ClearTheData));
   Known(WindowId::frmBridgeXSection, DataWindow<frmBridgeXSection>(&frmBridgeXSection::ClearTheData));
   Known(WindowId::frmOverFlowProfile, DataWindow<frmOverFlowProfile>(&frmOverFlowProfile::ClearTheData));
   Known(WindowId::frmBridgeRiverValley, DataWindow<frmBridgeRiverValley>(&frmBridgeRiverValley::ClearData));
@@ -158,6 +162,7 @@ void RegisterKnownWindows() {
     Known(WindowId::frmSoilD50, soil);
   }
   Known(WindowId::frmSiteID, frmSiteID::ShellHooks());
+  Known(WindowId::frmValleyStageCalcs, DataWindow<frmValleyStageCalcs>(&frmValleyStageCalcs::ClearTheData));
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
   Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
 }

@@ -6,6 +6,7 @@
 // layout and frame, so a grid in a window that has not been shown yet (start-up
 // lays the grids out in hidden windows) measures what the user will see.
 class FlexGrid;
+class QWidget;
 
 namespace GridFit {
 
@@ -20,5 +21,9 @@ double BorderHeight(const FlexGrid& grid);
 // room the cells need), so it passes through a larger size on the way, at
 // which the bars go.
 void Resize(FlexGrid& grid, double width, double height);
+
+// A results grid fitted to its cells (with 25 twips to spare) but kept 100
+// twips inside the right and bottom edges of the container it sits in.
+void FitInside(FlexGrid& grid, const QWidget& container);
 
 }  // namespace GridFit

@@ -231,17 +231,7 @@ void frmBackWater::ClearBWGrid() {
   SizeResultsGrid();
 }
 
-void frmBackWater::SizeResultsGrid() {
-  FlexGrid& g = *grdBackWaterCols;
-  const float cellsW = static_cast<float>(GridFit::CellsWidth(g));
-  const float cellsH = static_cast<float>(GridFit::CellsHeight(g));
-  double w = GridFit::BorderWidth(g) + cellsW + 25;
-  double h = GridFit::BorderHeight(g) + cellsH + 25;
-  const double left = Twips::Left(&g), top = Twips::Top(&g);
-  if (left + w + 100 > Twips::Width(fraForm)) w = Twips::Width(fraForm) - left - 100;
-  if (top + h + 100 > Twips::Height(fraForm)) h = Twips::Height(fraForm) - top - 100;
-  GridFit::Resize(g, std::max(0.0, w), std::max(0.0, h));
-}
+void frmBackWater::SizeResultsGrid() { GridFit::FitInside(*grdBackWaterCols, *fraForm); }
 
 void frmBackWater::FormResize() {
   kit::RunResize([this] {

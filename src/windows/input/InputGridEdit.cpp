@@ -34,6 +34,13 @@ void InputGridEdit::DeleteSelection(FlexGrid& grid, DeleteMode mode) {
   if (mode == DeleteMode::None) return;
   long row1 = 0, col1 = 0, row2 = 0, col2 = 0;
   grid.GetSelection(row1, col1, row2, col2);
+  if (mode == DeleteMode::AllColumns) {
+    if (row2 < 1 || col2 < 0) return;
+    if (col1 < 0) col1 = 0;
+    if (row1 < 0) row1 = 1;
+    grid.ClearRange(row1, col1, row2, col2);
+    return;
+  }
   if (row2 < 1 || col2 < 1) return;
   const long floor = mode == DeleteMode::ResultsBlock ? 1 : 0;
   if (col1 < floor) col1 = 1;
@@ -96,7 +103,7 @@ void InputGridEdit::KeyPressEdit(long row, long col, int& keyAscii) {
 }
 
 void InputGridEdit::ValidateEdit(long row, long col, bool& cancel) {
-  if (!options_.numericCheck || row <= 0 || col <= 0) return;
+  if (!options_.numericCheck || row <= 0 || col < options_.numericCheckFirstCol) return;
   const std::string text = grid_->EditText();
   if (rt::Trim(text).empty()) return;
   if (!rt::IsNumeric(text)) {

@@ -25,6 +25,7 @@ class InputGridEdit : public QObject {
     None,          // Delete does nothing
     Block,         // a first row or column below 0 is taken as 1
     ResultsBlock,  // a first row or column below 1 is taken as 1 (column 0 holds labels)
+    AllColumns,    // a grid without a fixed column: a first column below 0 is taken as 0, a first row below 0 as 1
   };
   struct Options {
     DeleteMode del = DeleteMode::Block;
@@ -36,6 +37,8 @@ class InputGridEdit : public QObject {
     long letterFilterFirstCol = 1;
     // "Value entered can not be evaluated as a number. Please re-enter."
     bool numericCheck = false;
+    // The numeric check acts on cells at row >= 1 and column >= this.
+    long numericCheckFirstCol = 1;
     // Right button: the Edit menu with renumbering of column 0.
     bool rightButtonMenu = false;
     bool renumberRows = true;
