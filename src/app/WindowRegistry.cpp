@@ -19,6 +19,7 @@
 #include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
 #include "windows/input/modD50Values.h"
+#include "windows/valley/frmFloodWay.h"
 #include "windows/valley/frmValleyStageCalcs.h"
 #include "windows/valley/frmXSectionRatingCurve.h"
 
@@ -163,6 +164,7 @@ void RegisterKnownWindows() {
   }
   Known(WindowId::frmSiteID, frmSiteID::ShellHooks());
   Known(WindowId::frmValleyStageCalcs, DataWindow<frmValleyStageCalcs>(&frmValleyStageCalcs::ClearTheData));
+  Known(WindowId::frmFloodWay, DataWindow<frmFloodWay>(&frmFloodWay::ClearData));
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
   Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
 }

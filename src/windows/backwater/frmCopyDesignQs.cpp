@@ -16,6 +16,7 @@
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmUSGSEash2001.h"
 #include "windows/input/frmUSGSLara1987.h"
+#include "windows/valley/frmFloodWay.h"
 
 namespace kit = InputWindowKit;
 
@@ -69,8 +70,9 @@ frmCopyDesignQs::Party frmCopyDesignQs::PartyOf(int code) {
       return RegressionWindow<frmUSGSEash2001>(8);
     case kBackWater:
       return DesignQWindow<frmBackWater>();
-    case kBackWaterOT:
     case kFloodWay:
+      return DesignQWindow<frmFloodWay>();
+    case kBackWaterOT:
     case kScour:
     case kScourOT:
       return Absent();
