@@ -120,6 +120,11 @@ QString Displayed(const std::string& s) {
   return t;
 }
 
+// Shift+Tab arrives as Backtab from a keyboard and as Tab with Shift from others.
+bool IsBackTab(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
+}
+
 bool PrintableText(const QKeyEvent* e) {
   if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString t = e->text();
@@ -494,6 +499,10 @@ std::string FlexGrid::Clip() const {
   return out;
 }
 
+long FlexGrid::ClipRowCount(const std::string& text) {
+  return text.empty() ? 0 : static_cast<long>(SplitRows(text).size());
+}
+
 void FlexGrid::setClip(const std::string& text) {
   if (text.empty() || rows_ == 0 || cols_ == 0) return;
   const bool single = row1_ == row2_ && col1_ == col2_;
@@ -781,10 +790,9 @@ void FlexGrid::MoveCursor(long row, long col, bool extend) {
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
   if (IsEditing()) {
-    if (HandleEditKey(e)) return;
-    forwarding_ = true;
-    QCoreApplication::sendEvent(editor_, e);
-    forwarding_ = false;
+    // A key sent to the grid itself while a cell is edited (the editor passes
+    // its own keys through the event filter and never lets one travel back).
+    EditorKey(e);
     return;
   }
   int code = KeyCodeOf(e);
@@ -814,8 +822,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown: MoveCursor(cursorRow_ + pageRows, cursorCol_, ext); return;
     case Qt::Key_Home: MoveCursor(ctrl ? fixedRows_ : cursorRow_, fixedCols_, ext); return;
     case Qt::Key_End: MoveCursor(ctrl ? rows_ - 1 : cursorRow_, cols_ - 1, ext); return;
-    case Qt::Key_Tab: MoveCursor(cursorRow_, cursorCol_ + 1, false); return;
-    case Qt::Key_Backtab: MoveCursor(cursorRow_, cursorCol_ - 1, false); return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+      MoveCursor(cursorRow_, cursorCol_ + (IsBackTab(e) ? -1 : 1), false);
+      return;
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -907,23 +918,24 @@ void FlexGrid::TypeIntoEditor(const QString& text) {
 }
 
 bool FlexGrid::HandleEditKey(QKeyEvent* e) {
+  const bool ctrlOrAlt = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
   switch (e->key()) {
     case Qt::Key_Escape: CancelEdit(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: FinishEdit(); return true;
     case Qt::Key_Tab:
-      if (FinishEdit()) MoveCursor(cursorRow_, cursorCol_ + 1, false);
-      return true;
     case Qt::Key_Backtab:
-      if (FinishEdit()) MoveCursor(cursorRow_, cursorCol_ - 1, false);
+      if (ctrlOrAlt) return false;
+      if (FinishEdit()) MoveCursor(cursorRow_, cursorCol_ + (IsBackTab(e) ? -1 : 1), false);
       return true;
     case Qt::Key_Up:
-      if (FinishEdit()) MoveCursor(cursorRow_ - 1, cursorCol_, false);
-      return true;
     case Qt::Key_Down:
-      if (FinishEdit()) MoveCursor(cursorRow_ + 1, cursorCol_, false);
+      // Up and down with a modifier are the cell text's own (selection) keys.
+      if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+      if (FinishEdit()) MoveCursor(cursorRow_ + (e->key() == Qt::Key_Up ? -1 : 1), cursorCol_, false);
       return true;
     case Qt::Key_Backspace: {
+      if (ctrlOrAlt) return false;
       int ascii = 8;
       emit KeyPressEdit(editRow_, editCol_, ascii);
       return ascii == 0;  // dropped; otherwise the editor deletes
@@ -935,6 +947,27 @@ bool FlexGrid::HandleEditKey(QKeyEvent* e) {
     return true;
   }
   return false;
+}
+
+void FlexGrid::EditorKey(QKeyEvent* e) {
+  e->accept();
+  // One key is handled once: a key that arrives again while it is being
+  // handled (a handler's nested delivery) is dropped.
+  if (inEditorKey_ || !IsEditing()) return;
+  inEditorKey_ = true;
+  const struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{inEditorKey_};
+  if (HandleEditKey(e) || !IsEditing()) return;
+  // The rest go to the editor as a line edit's keys (Home, End, Shift+arrows,
+  // Ctrl+A, Ctrl+Z ...), without their text: every typed character has passed
+  // the edit filter above, so Alt or Ctrl with a letter never types it. The
+  // editor gets the key directly, not through the application, so a key it
+  // leaves unused is dropped here instead of travelling back to the grid.
+  QKeyEvent bare(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                 e->nativeModifiers(), QString(), e->isAutoRepeat(), e->count());
+  static_cast<QObject*>(editor_)->event(&bare);
 }
 
 bool FlexGrid::FinishEdit() {
@@ -973,7 +1006,10 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
 
 bool FlexGrid::FilterEditorEvent(QObject* watched, QEvent* event) {
   if (watched == editor_) {
-    if (event->type() == QEvent::KeyPress && !forwarding_) return HandleEditKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+      EditorKey(static_cast<QKeyEvent*>(event));
+      return true;
+    }
     if (event->type() == QEvent::FocusOut && IsEditing() && !validating_) {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) FinishEdit();

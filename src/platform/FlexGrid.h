@@ -38,8 +38,15 @@
 //
 // Editing (only when Editable and on a non-fixed cell): typing a character
 // starts an edit holding that character; F2, Enter or a double click starts
-// one holding the cell's text. Enter, Tab, the up and down arrows and a click
-// elsewhere end it (after ValidateEdit); Escape drops it.
+// one holding the cell's text. Enter, Tab (Shift+Tab moving back), the plain up
+// and down arrows and a click elsewhere end it (after ValidateEdit); Escape
+// drops it. Every other key of an open edit belongs to the cell text as in a
+// line edit (Home, End, Shift+arrows, Ctrl+A, Ctrl+Z ...); a key the editor
+// has no use for is dropped. No key ever reaches KeyDown while a cell is edited.
+//
+// Keys without an edit: arrows, Page Up/Down, Home/End (Ctrl: first/last row)
+// move the current cell, with Shift extending the selection; Tab and Shift+Tab
+// move right and left.
 #include <QAbstractScrollArea>
 #include <string>
 #include <vector>
@@ -165,6 +172,8 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   // takes the whole text. Writing stops at the grid's edges and skips fixed
   // cells; the empty text changes nothing.
   void setClip(const std::string& text);
+  // The number of rows a clip text holds, as setClip splits it (0 for "").
+  static long ClipRowCount(const std::string& text);
 
   // --- rows ---
   // Inserts a row at index (-1: at the end) whose cells, from column 0, are the
@@ -239,6 +248,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   void MoveCursor(long row, long col, bool extend);
   void StartEdit(const std::string& initial, bool selectAll);
   bool HandleEditKey(QKeyEvent* e);
+  void EditorKey(QKeyEvent* e);
   bool FilterEditorEvent(QObject* watched, QEvent* event);
   void TypeIntoEditor(const QString& text);
   void PlaceEditor();
@@ -261,7 +271,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   bool editable_ = false;
   QLineEdit* editor_ = nullptr;
   long editRow_ = -1, editCol_ = -1;
-  bool forwarding_ = false;
+  bool inEditorKey_ = false;
   enum class Drag { None, Cells, Rows, Cols } drag_ = Drag::None;
   bool validating_ = false;
   mutable double defaultRowHeight_ = 0;
