@@ -1,6 +1,7 @@
 #include "app/modGridEdit.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QPointer>
 
 #include "app/ErrorBox.h"
@@ -14,6 +15,8 @@
 #include "runtime/RuntimeFailure.h"
 
 namespace modGridEdit {
+
+static_assert(kMaxGridRows == FlexGrid::kMaxRows);
 
 namespace {
 bool gRenumberRows = false;
@@ -45,6 +48,33 @@ void Renumber(FlexGrid& grid) {
   for (long i = 1; i < grid.Rows(); ++i) grid.setTextMatrix(i, 0, rt::FormatSignReserving(static_cast<double>(i)));
 }
 
+std::string RowsNotPastedMessage(long rows) {
+  return rt::FormatFixed(static_cast<double>(rows), 0, true) + (rows == 1 ? " row was" : " rows were") +
+         " not pasted: a grid holds at most " + rt::FormatFixed(kMaxGridRows, 0, true) + " rows.";
+}
+
+void PasteIntoNumberedGrid(FlexGrid& grid, const std::string& text, bool report) {
+  long r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+  grid.GetSelection(r1, c1, r2, c2);
+  const long wanted = r1 + FlexGrid::ClipRowCount(text);
+  if (wanted <= grid.Rows()) {
+    grid.setClip(text);
+    return;
+  }
+  const long rows = std::min(wanted, kMaxGridRows);
+  if (rows > grid.Rows()) {
+    grid.setRows(rows);
+    Renumber(grid);
+  }
+  // The block from the first selected cell down to the last row takes every
+  // pasted row; a single selected cell takes every pasted column as well.
+  const bool single = r1 == r2 && c1 == c2;
+  grid.Select(r1, c1, rows - 1, single ? grid.Cols() - 1 : c2);
+  grid.setClip(text);
+  grid.Select(r1, c1, r2, c2);
+  if (report && wanted > rows) Messages::Show(RowsNotPastedMessage(wanted - rows));
+}
+
 void mnuEditCopy_Click() {
   Run([] {
     const std::string clip = Grid().Clip();
@@ -56,7 +86,10 @@ void mnuEditCopy_Click() {
 void mnuEditPaste_Click() {
   Run([] {
     FlexGrid& grid = Grid();
-    grid.setClip(Clipboard::GetText());
+    if (gRenumberRows)
+      PasteIntoNumberedGrid(grid, Clipboard::GetText());
+    else
+      grid.setClip(Clipboard::GetText());
   });
 }
 

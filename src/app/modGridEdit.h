@@ -2,6 +2,8 @@
 // The grid context menu shared by the data grids: a grid that is pressed with
 // the right button records itself and whether its column 0 holds row numbers,
 // then pops up the main window's Edit menu, whose four commands act on it.
+#include <string>
+
 class FlexGrid;
 
 namespace modGridEdit {
@@ -31,5 +33,14 @@ void mnuEditDeleteRows_Click();
 
 // Writes " 1", " 2", ... into column 0 of every row below the heading.
 void Renumber(FlexGrid& grid);
+
+// Paste into a grid whose column 0 numbers its rows: a text with more rows
+// than remain from the first selected row down makes the grid grow (rows added
+// at the end and renumbered, as Insert Rows does) so that every pasted row
+// lands, up to kMaxGridRows; rows past that bound are not written and, when
+// report is set, one box says how many. Otherwise the text fills the selection
+// as the grid's clip text does.
+void PasteIntoNumberedGrid(FlexGrid& grid, const std::string& text, bool report = true);
+std::string RowsNotPastedMessage(long rows);
 
 }  // namespace modGridEdit

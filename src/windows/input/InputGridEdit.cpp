@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ErrorBox.h"
+#include "app/modGridEdit.h"
 #include "platform/Clipboard.h"
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
@@ -56,6 +57,15 @@ void InputGridEdit::CopySelection(FlexGrid& grid) {
 
 void InputGridEdit::PasteIntoSelection(FlexGrid& grid) { grid.setClip(Clipboard::GetText()); }
 
+bool InputGridEdit::GrowsOnPaste() const { return options_.renumberRows && grid_->FixedCols() >= 1; }
+
+void InputGridEdit::Paste(bool report) {
+  if (GrowsOnPaste())
+    modGridEdit::PasteIntoNumberedGrid(*grid_, Clipboard::GetText(), report);
+  else
+    PasteIntoSelection(*grid_);
+}
+
 bool InputGridEdit::IsFilteredLetter(int keyAscii) {
   return (keyAscii >= 69 && keyAscii <= 90) || (keyAscii >= 97 && keyAscii <= 122);
 }
@@ -80,7 +90,7 @@ void InputGridEdit::KeyDown(int& keyCode, int shift) {
     } else if (key == kKeyC && shift == kShiftCtrl && options_.copy) {
       CopySelection(*grid_);
     } else if (key == kKeyV && shift == kShiftCtrl && options_.paste) {
-      PasteIntoSelection(*grid_);
+      Paste(true);
     }
   });
 }
@@ -92,7 +102,7 @@ void InputGridEdit::KeyUp(int& keyCode, int shift) {
     if (key == kKeyC && shift == kShiftCtrl && options_.copy) {
       CopySelection(*grid_);
     } else if (key == kKeyV && shift == kShiftCtrl && options_.paste) {
-      PasteIntoSelection(*grid_);
+      Paste(false);
     }
   });
 }

@@ -43,6 +43,11 @@ class InputGridEdit : public QObject {
     bool rightButtonMenu = false;
     bool renumberRows = true;
   };
+  // A grid whose fixed column 0 numbers its rows (the point grids) grows to
+  // take a pasted text with more rows than remain below the first selected
+  // row; grids without that column (the design-discharge list, results) keep
+  // their size.
+  bool GrowsOnPaste() const;
 
   static constexpr int kKeyDelete = 46;
   static constexpr int kKeyC = 67;
@@ -67,6 +72,9 @@ class InputGridEdit : public QObject {
   static void DeleteSelection(FlexGrid& grid, DeleteMode mode);
   static void CopySelection(FlexGrid& grid);
   static void PasteIntoSelection(FlexGrid& grid);
+  // Paste as this grid does it; report: say in a box how many rows the grid's
+  // bound kept out (the key-up repeat of a paste stays quiet).
+  void Paste(bool report);
   static bool IsFilteredLetter(int keyAscii);
 
  public slots:
