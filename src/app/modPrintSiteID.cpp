@@ -13,6 +13,7 @@ float mLeftMargin = 1440;
 float mTextWidth = 0;
 
 constexpr const char* kTitle = "ZELO BRIDGE BACKWATER HYDRAULICS";
+constexpr const char* kSheetName = "Site Identification";  // the job's name: the PDF's title and file name
 
 void Down(Surface& p, double twips) { p.setCurrentY(p.CurrentY() + twips); }
 
@@ -120,6 +121,10 @@ void PrintSiteID(Surface& p, const modSiteID::SiteIDValues& v) {
   }
 }
 
-void PrintSiteID() { PrintSiteID(Printer(), modSiteID::Current()); }
+void PrintSiteID() {
+  PrinterSurface& printer = Printer();
+  if (!printer.Printing()) printer.setDocName(kSheetName);
+  PrintSiteID(printer, modSiteID::Current());
+}
 
 }  // namespace modPrintSiteID

@@ -133,6 +133,9 @@ void DocumentPrinter::EndDoc() { open_ = false; }
 void DocumentPrinter::PrintDoc() {
   open_ = false;
   if (target_) {
+    // The job is named after this document, never after an earlier job.
+    if (auto* printer = dynamic_cast<PrinterSurface*>(target_); printer && !printer->Printing())
+      printer->setDocName(docName_);
     Layout(*target_);
     return;
   }

@@ -35,7 +35,7 @@ std::string FileNameFromTitle(const std::string& title) {
   }
   while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
   while (!name.empty() && (name.front() == ' ' || name.front() == '.')) name.erase(name.begin());
-  if (name.empty()) name = "Zelo Bridge Backwater";
+  if (name.empty()) name = PrinterSurface::kDefaultDocName;
   return name + ".pdf";
 }
 
@@ -147,6 +147,7 @@ void PrinterSurface::Reset() {
   printer_.reset();
   state_ = State::Idle;
   page_ = 0;
+  docName_ = kDefaultDocName;
   setCurrentX(0);
   setCurrentY(0);
   if (pendingOrientation_) {

@@ -25,6 +25,7 @@ class QPainter;
 class PrinterSurface : public PainterSurface {
  public:
   static constexpr double kMarginTwips = 360;  // 0.25 inch on every side
+  static constexpr const char* kDefaultDocName = "Zelo Bridge Backwater";
 
   // deviceName: the printer to use; "" takes the active printer when each document starts.
   explicit PrinterSurface(std::string deviceName = "");
@@ -42,7 +43,10 @@ class PrinterSurface : public PainterSurface {
   void Abandon() override;
 
   // The printer this surface prints to ("" = the active printer), and the name
-  // of the current or next document (the PDF file's proposed name comes from it).
+  // of the current or next document (the PDF file's proposed name and the PDF's
+  // title come from it). A name belongs to one job: when a document ends or is
+  // abandoned the name goes back to kDefaultDocName, so a job that names itself
+  // never lends its name to the next one.
   std::string DeviceName() const;
   void setDeviceName(const std::string& name) { deviceName_ = name; }
   std::string DocName() const { return docName_; }
@@ -68,7 +72,7 @@ class PrinterSurface : public PainterSurface {
   void StartDocument();
   void Reset();
   std::string deviceName_;
-  std::string docName_ = "Zelo Bridge Backwater";
+  std::string docName_ = kDefaultDocName;
   int orientation_ = kPortrait;
   int pendingOrientation_ = 0;  // asked while a document was open
   State state_ = State::Idle;
