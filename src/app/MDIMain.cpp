@@ -16,6 +16,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
+#include "platform/OnScreen.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "windows/input/InputGridEdit.h"
@@ -148,8 +149,9 @@ QAction* MDIMain::AddWindowItem(QMenu* menu, const char* caption, const char* na
 
 void MDIMain::Initialize() {
   const TwipsRect wa = WorkArea();
-  move(Twips::ToPixelsX(100), Twips::ToPixelsY(100));
+  move(Twips::ToPixelsX(wa.left + 100), Twips::ToPixelsY(wa.top + 100));
   resize(Twips::ToPixelsX(wa.width - 200), Twips::ToPixelsY(wa.height - 200));
+  KeepInsideWorkArea(this);
   // Lay the client area out now: the child windows size themselves on it
   // before the main window is first shown.
   if (layout()) layout()->activate();

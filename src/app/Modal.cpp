@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include "platform/FitTexts.h"
+#include "platform/OnScreen.h"
+
 namespace app {
 
 namespace {
@@ -9,6 +12,9 @@ ModalRunner gRunner;
 }
 
 void RunModal(QDialog& dialog) {
+  // Captions that the designed boxes would cut grow them; the dialog stays on the screen.
+  FitTexts::Fit(&dialog);
+  KeepInsideWorkArea(&dialog);
   if (gRunner) {
     const ModalRunner runner = gRunner;
     runner(dialog);

@@ -6,6 +6,7 @@
 #include "app/MDIMain.h"
 #include "app/Testingfrm.h"
 #include "app/WindowRegistry.h"
+#include "platform/OnScreen.h"
 #include "app/frmInsertRows.h"
 #include "compute/modLarsonPierK.h"
 #include "compute/modUSGSEash2001.h"
@@ -93,6 +94,7 @@ void StartUpSteps() {
 
   main->RefreshMenus();
   main->show();
+  KeepInsideWorkArea(main);  // its frame is known once shown
 }
 
 }  // namespace

@@ -7,13 +7,49 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "platform/FitTexts.h"
 #include "platform/Messages.h"
+#include "platform/OnScreen.h"
 #include "platform/Services.h"
 #include "runtime/RuntimeFailure.h"
 #include "platform/Twips.h"
 
 namespace {
 bool gProgramEnding = false;
+
+// The room a window may take, in pixels: the main window's client area for a
+// child window, the desktop work area for a top-level one; empty when unknown.
+QRect Room(const Form* f) {
+  if (QMdiSubWindow* sub = f->SubWindow()) return sub->mdiArea() ? sub->mdiArea()->viewport()->rect() : QRect();
+  const TwipsRect wa = WorkArea();
+  return QRect(Twips::ToPixelsX(wa.left), Twips::ToPixelsY(wa.top), Twips::ToPixelsX(wa.width),
+               Twips::ToPixelsY(wa.height));
+}
+
+// A minimum size never pushes a window past its room.
+double CappedMinimum(double minimum, int roomPixels, bool x) {
+  if (roomPixels <= 0) return minimum;
+  return std::min(minimum, x ? Twips::FromPixelsX(roomPixels) : Twips::FromPixelsY(roomPixels));
+}
+}  // namespace
+
+void KeepInsideWorkArea(QWidget* window) {
+  const TwipsRect wa = WorkArea();
+  const QRect area(Twips::ToPixelsX(wa.left), Twips::ToPixelsY(wa.top), Twips::ToPixelsX(wa.width),
+                   Twips::ToPixelsY(wa.height));
+  if (area.isEmpty()) return;
+  const QRect frame = window->frameGeometry();
+  const QSize border = frame.size() - window->size();
+  const QSize most = area.size() - border;
+  if (window->minimumWidth() > most.width() || window->minimumHeight() > most.height())
+    window->setMinimumSize(std::min(window->minimumWidth(), most.width()),
+                           std::min(window->minimumHeight(), most.height()));
+  if (window->width() > most.width() || window->height() > most.height())
+    window->resize(std::min(window->width(), most.width()), std::min(window->height(), most.height()));
+  const QSize outer = window->size() + border;
+  const int x = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  const int y = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+  if (x != frame.x() || y != frame.y()) window->move(x, y);
 }
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
@@ -125,26 +161,38 @@ void Form::setMinimumSizeTwips(double width, double height) {
 
 void Form::ApplyMinimum() {
   if (minWidth_ <= 0 && minHeight_ <= 0) return;
+  const QRect room = Room(this);
+  const double minW = CappedMinimum(minWidth_, room.width(), true);
+  const double minH = CappedMinimum(minHeight_, room.height(), false);
   if (QMdiSubWindow* sub = SubWindow()) {
-    sub->setMinimumSize(Twips::ToPixelsX(minWidth_), Twips::ToPixelsY(minHeight_));
+    sub->setMinimumSize(Twips::ToPixelsX(minW), Twips::ToPixelsY(minH));
   } else {
     const int bw = isWindow() ? frameGeometry().width() - this->width() : 0;
     const int bh = isWindow() ? frameGeometry().height() - this->height() : 0;
-    setMinimumSize(std::max(0, Twips::ToPixelsX(minWidth_) - bw), std::max(0, Twips::ToPixelsY(minHeight_) - bh));
+    setMinimumSize(std::max(0, Twips::ToPixelsX(minW) - bw), std::max(0, Twips::ToPixelsY(minH) - bh));
   }
 }
 
 void Form::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  // On the first showing, captions that their designed boxes would cut grow them.
+  if (!property("textsFitted").toBool()) {
+    setProperty("textsFitted", true);
+    FitTexts::Fit(this);
+  }
   ApplyMinimum();  // a top-level window has its frame only once shown
+  if (isWindow()) KeepInsideWorkArea(this);
 }
 
 void Form::EnforceMinimum() {
   if (enforcing_) return;
   enforcing_ = true;
+  const QRect room = Room(this);
+  const double minW = CappedMinimum(minWidth_, room.width(), true);
+  const double minH = CappedMinimum(minHeight_, room.height(), false);
   // Half a pixel of tolerance: twips round to whole pixels.
-  if (Width() + Twips::PerPixelX() / 2 < minWidth_) setWidth(minWidth_);
-  if (Height() + Twips::PerPixelY() / 2 < minHeight_) setHeight(minHeight_);
+  if (Width() + Twips::PerPixelX() / 2 < minW) setWidth(minW);
+  if (Height() + Twips::PerPixelY() / 2 < minH) setHeight(minH);
   enforcing_ = false;
 }
 
@@ -157,8 +205,8 @@ void Form::SizeToMdiClient() {
   setWidth(cw - 200);
   setHeight(ch - 200);
   EnforceMinimum();
-  setLeft((cw - Width()) / 2);
-  setTop((ch - Height()) / 2);
+  setLeft(std::max(0.0, (cw - Width()) / 2));
+  setTop(std::max(0.0, (ch - Height()) / 2));
 }
 
 void Form::SizeToWorkArea() {
@@ -167,8 +215,9 @@ void Form::SizeToWorkArea() {
   setWidth(wa.width - 200);
   setHeight(wa.height - 200);
   EnforceMinimum();
-  setLeft(wa.left + 100);
-  setTop(wa.top + 100);
+  // 100 twips in from the corner, or less where the window would stick out.
+  setLeft(std::max(wa.left, std::min(wa.left + 100, wa.left + wa.width - Width())));
+  setTop(std::max(wa.top, std::min(wa.top + 100, wa.top + wa.height - Height())));
 }
 
 void Form::setCaption(const QString& caption) { setWindowTitle(caption); }

@@ -316,7 +316,7 @@ TEST_F(MainWindowTest, StartUpFailureShowsOneMessageAndTakesTheWindowsDown) {
 TEST_F(MainWindowTest, InitializePlacesTheWindowFromTheWorkArea) {
   services.workArea = TwipsRect{1500, 600, 24000, 12000};
   main->Initialize();
-  EXPECT_EQ(main->pos(), QPoint(Twips::ToPixelsX(100), Twips::ToPixelsY(100)));
+  EXPECT_EQ(main->pos(), QPoint(Twips::ToPixelsX(1600), Twips::ToPixelsY(700))) << "inside the work area";
   EXPECT_EQ(main->size(), QSize(Twips::ToPixelsX(23800), Twips::ToPixelsY(11800)));
   // The client area is laid out before the window is shown: children size themselves on it.
   EXPECT_GT(main->ClientWidth(), 23800 - 600);

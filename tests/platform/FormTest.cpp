@@ -115,14 +115,17 @@ TEST(Form, TopLevelPlotWindowTakesTheWorkAreaLess200) {
   EXPECT_NEAR(f.Height(), 14800, 15);
   EXPECT_NEAR(f.Left(), 400, 15);
   EXPECT_NEAR(f.Top(), 550, 15);
+  // The minimum never pushes a window past a smaller work area: it takes the work area.
   services.workArea = {0, 0, 3000, 3000};
   Form small;
   small.SizeToWorkArea();
-  EXPECT_NEAR(small.Width(), 6870, 15);
-  EXPECT_NEAR(small.Height(), 6495, 15);
+  EXPECT_NEAR(small.Width(), 3000, 15);
+  EXPECT_NEAR(small.Height(), 3000, 15);
+  EXPECT_NEAR(small.Left(), 0, 15);
+  EXPECT_NEAR(small.Top(), 0, 15);
   small.show();
   small.resize(10, 10);
-  EXPECT_NEAR(small.Width(), 6870, 15);
+  EXPECT_NEAR(small.Width(), 3000, 15);
 }
 
 TEST(Form, TopLevelCloseBoxHides) {
