@@ -190,21 +190,22 @@ void HoldInParent(QWidget* w, const QRect& before, QWidget* root) {
   if (dx > 0 || dy > 0) Grow(parent, std::max(0, dx), std::max(0, dy), root);
 }
 
-// Moves the controls that a grown control now covers out of its way, to the
-// right or downward, and those they cover in turn.
+// Makes room for a grown control as a designer inserts space: everything below
+// its middle moves down by as much as it grew taller, and what stands beyond
+// its middle on its row moves right by as much as it grew wider, so the rows
+// and columns keep together (a caption overlapping its neighbour's edge, as
+// designed layouts often have, moves with it).
 void Push(QWidget* w, const QRect& before, QWidget* root) {
   const QRect now = w->geometry();
-  for (QWidget* s : Hit(w, before, now)) {
+  const int dx = now.right() - before.right(), dy = now.bottom() - before.bottom();
+  for (QWidget* s : Siblings(w)) {
     const QRect sb = s->geometry();
     QRect moved = sb;
-    if (sb.left() > before.right())
-      moved.moveLeft(now.right() + 1 + (sb.left() - before.right() - 1));
-    else if (sb.top() > before.bottom())
-      moved.moveTop(now.bottom() + 1 + (sb.top() - before.bottom() - 1));
-    else
-      continue;
+    if (dy > 0 && sb.top() > before.center().y() && sb.top() >= before.top() + 2) moved.translate(0, dy);
+    if (dx > 0 && sb.left() > before.center().x() && sb.top() < now.bottom() && sb.bottom() > now.top())
+      moved.translate(dx, 0);
+    if (moved == sb) continue;
     s->setGeometry(moved);
-    Push(s, sb, root);
     HoldInParent(s, sb, root);
   }
 }
