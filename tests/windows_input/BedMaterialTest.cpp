@@ -118,9 +118,6 @@ TEST_F(BedMaterialWindow, CopyTakesTheChosenRowsClassAndD50) {
 
   w->txtSoilClass->setText("typed");
   w->txtD95->setText("1.5");
-  w->cmdCopy->click();
-  EXPECT_EQ(services.messages.back().text, "You must select (click on) a row.");
-  EXPECT_EQ(w->txtSoilClass->text(), "typed");
 
   QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(2, 1).center());
   EXPECT_EQ(g.ColSel(), 2) << "a click selects the whole row";

@@ -64,6 +64,9 @@ RegionalQsWindow::RegionalQsWindow(const QString& caption, const Layout& layout,
   grdQs->setObjectName("grdQs");
   kit::Place(grdQs, 5160, 660, 2600, 2000);
   grdQs->setEditable(false);
+  // Fitted to its rows and columns, it never scrolls.
+  grdQs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grdQs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   CmdPrint = kit::Button(Frame1, "Print", 5760, layout.printTop, 1500, 330);
   // The printed report comes with the reports.
   CmdPrint->setEnabled(false);

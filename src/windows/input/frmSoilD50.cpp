@@ -85,12 +85,6 @@ frmSoilD50::frmSoilD50(QWidget* parent) : Form(parent) {
 
   cmdClose = kit::Button(this, "CLOSE", 6975, 3435, 1500, 630);
 
-  // A click (or a move of the cursor) on a row of the list picks that row.
-  const auto pick = [this] {
-    if (fgD50->Rows() > fgD50->FixedRows() && fgD50->Row() >= fgD50->FixedRows()) rowChosen_ = true;
-  };
-  connect(fgD50, &FlexGrid::Click, this, pick);
-  connect(fgD50, &FlexGrid::SelChange, this, pick);
   connect(cmdCopy, &QPushButton::clicked, this, &frmSoilD50::cmdCopy_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmSoilD50::cmdClose_Click);
 
@@ -138,11 +132,14 @@ void frmSoilD50::LoadD50ExampleValues() {
     g.setTextMatrix(i, 2, modD50Values::D50ExampleD50(i));
   }
   g.AutoSize(1, g.Cols() - 1, false, 50);
-  rowChosen_ = false;
+  // Column 0 holds nothing: hidden, the two data columns fit the list's width.
+  g.setColHidden(0, true);
 }
 
 void frmSoilD50::CopySelectedD50() {
-  if (!rowChosen_ || fgD50->SelectedRows() < 1) {
+  // The highlighted row is the selected one; an empty list has none.
+  if (fgD50->Rows() <= fgD50->FixedRows() || fgD50->SelectedRows() < 1 ||
+      fgD50->SelectedRow(0) < fgD50->FixedRows()) {
     Messages::Show("You must select (click on) a row.");
     return;
   }

@@ -45,14 +45,10 @@ class frmSoilD50 : public Form {
   FlexGrid* fgD50;
   QPushButton* cmdClose;
 
-  // True once the user has picked a row of the current list.
-  bool RowChosen() const { return rowChosen_; }
-
  public slots:
   void cmdCopy_Click();
   void cmdClose_Click();
 
  private:
   void FixSize();
-  bool rowChosen_ = false;
 };

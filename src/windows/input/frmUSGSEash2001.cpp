@@ -39,8 +39,8 @@ frmUSGSEash2001::frmUSGSEash2001(QWidget* parent)
     : RegionalQsWindow("USGS Flood Frequency, Eash - 2001", EashLayout(), parent) {
   setObjectName("frmUSGSEash2001");
   FraWaterShedChar = kit::Frame(Frame1, "Watershed Characteristics (Optional)", 180, 2100, 4830, 2355);
-  Label1 = kit::Label(FraWaterShedChar, "If you have not measured a characteristic, leave the entry blank.", 90, 270,
-                      4605, 285);
+  // Sized to its text, which the wider substitutes of the designed font would wrap.
+  Label1 = kit::Label(FraWaterShedChar, "If you have not measured a characteristic, leave the entry blank.", 90, 270);
   Line2 = new QFrame(FraWaterShedChar);
   Line2->setFrameShape(QFrame::HLine);
   Line2->setFrameShadow(QFrame::Plain);
