@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "app/MDIMain.h"
+#include "app/WindowRegistry.h"
+#include "app/modMain.h"
 #include "model/modIBCPiers.h"
 #include "model/modKb.h"
 #include "model/modPiers.h"
+#include "platform/ActivePrinter.h"
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -95,5 +99,24 @@ struct InputWindows : ::testing::Test {
     brv->txtChannelStation[0]->setText("40");
     brv->txtChannelStation[1]->setText("50");
     brv->txtValleyToBridgeDistance->setText("-500");
+  }
+};
+
+// The whole program started as the user starts it, with a PDF file as the printer.
+struct StartedProgram : ::testing::Test {
+  TestServices services;
+  ScopedServices scoped{services};
+  MDIMain* main = nullptr;
+  void SetUp() override {
+    Messages::InstallAsNotifier();
+    ActivePrinter::SetSystemPrintersForTests({}, "");
+    ASSERT_TRUE(modMain::Main());
+    main = MDIMain::Instance();
+    ASSERT_NE(main, nullptr);
+  }
+  void TearDown() override {
+    modMain::Shutdown();
+    app::ClearRegistry();
+    ActivePrinter::ResetForTests();
   }
 };

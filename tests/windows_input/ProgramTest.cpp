@@ -12,23 +12,7 @@
 
 namespace {
 
-struct Program : ::testing::Test {
-  TestServices services;
-  ScopedServices scoped{services};
-  MDIMain* main = nullptr;
-  void SetUp() override {
-    Messages::InstallAsNotifier();
-    ActivePrinter::SetSystemPrintersForTests({}, "");
-    ASSERT_TRUE(modMain::Main());
-    main = MDIMain::Instance();
-    ASSERT_NE(main, nullptr);
-  }
-  void TearDown() override {
-    modMain::Shutdown();
-    app::ClearRegistry();
-    ActivePrinter::ResetForTests();
-  }
-};
+using Program = StartedProgram;
 
 TEST_F(Program, StartUpCreatesTheWindowsAndTheMenusBringThemBack) {
   frmXSectionData* valley = frmXSectionData::Instance();

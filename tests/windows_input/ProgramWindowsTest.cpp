@@ -6,10 +6,6 @@
 #include <QTemporaryDir>
 
 #include "InputWindowsFixture.h"
-#include "app/MDIMain.h"
-#include "app/WindowRegistry.h"
-#include "app/modMain.h"
-#include "platform/ActivePrinter.h"
 #include "platform/TabControl.h"
 #include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmSoilD50.h"
@@ -19,26 +15,15 @@
 
 namespace {
 
-struct StartedProgram : ::testing::Test {
-  TestServices services;
-  ScopedServices scoped{services};
-  MDIMain* main = nullptr;
-  void SetUp() override {
-    Messages::InstallAsNotifier();
-    ActivePrinter::SetSystemPrintersForTests({}, "");
-    ASSERT_TRUE(modMain::Main());
-    main = MDIMain::Instance();
-    ASSERT_NE(main, nullptr);
-  }
+// The example list outlives a program's run: each test leaves it empty.
+struct ProgramWindows : StartedProgram {
   void TearDown() override {
-    modMain::Shutdown();
-    app::ClearRegistry();
-    ActivePrinter::ResetForTests();
+    StartedProgram::TearDown();
     modD50Values::ClearD50Examples();
   }
 };
 
-TEST_F(StartedProgram, TheRoadGradeWindowIsOnItsMenuAndEmptiedByFileNew) {
+TEST_F(ProgramWindows, TheRoadGradeWindowIsOnItsMenuAndEmptiedByFileNew) {
   frmOverFlowProfile* w = frmOverFlowProfile::Instance();
   ASSERT_TRUE(w);
   EXPECT_FALSE(w->IsShown());
@@ -58,7 +43,7 @@ TEST_F(StartedProgram, TheRoadGradeWindowIsOnItsMenuAndEmptiedByFileNew) {
   EXPECT_EQ(w->txtFlowSkewR->text(), "0");
 }
 
-TEST_F(StartedProgram, BedMaterialFromTheScourMenuKeepsItsListOverFileNew) {
+TEST_F(ProgramWindows, BedMaterialFromTheScourMenuKeepsItsListOverFileNew) {
   frmSoilD50* w = frmSoilD50::Instance();
   ASSERT_TRUE(w) << "created by the start-up's reset";
   EXPECT_FALSE(w->IsShown());
@@ -88,7 +73,7 @@ TEST_F(StartedProgram, BedMaterialFromTheScourMenuKeepsItsListOverFileNew) {
   EXPECT_FALSE(w->IsShown());
 }
 
-TEST_F(StartedProgram, TheRegressionWindowsComputeFromTheDesignQsMenu) {
+TEST_F(ProgramWindows, TheRegressionWindowsComputeFromTheDesignQsMenu) {
   frmUSGSLara1987* lara = frmUSGSLara1987::Instance();
   frmUSGSEash2001* eash = frmUSGSEash2001::Instance();
   ASSERT_TRUE(lara && eash);

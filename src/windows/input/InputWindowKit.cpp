@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,11 @@
 
 #include "app/ErrorBox.h"
 #include "platform/BusyPointer.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "runtime/NumText.h"
 #include "runtime/Text.h"
 
 namespace InputWindowKit {
@@ -74,6 +77,31 @@ QComboBox* DropDownList(QWidget* parent, double left, double top, double width, 
   c->setEditable(false);
   Place(c, left, top, width, height);
   return c;
+}
+
+void InitializePointGrid(FlexGrid& g, const QFont& font, long rows, const std::vector<std::string>& headings) {
+  const QFontMetrics fm(font);
+  const double headingHeight = rt::ToLong(1.2 * Twips::FromPixelsY(2.0 * fm.height()));
+  g.setRows(rows);
+  g.setCols(static_cast<long>(headings.size()) + 1);
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setRowHeight(0, headingHeight);
+  g.setTextMatrix(0, 0, " \r\nPoint");
+  for (size_t c = 0; c < headings.size(); ++c) g.setTextMatrix(0, static_cast<long>(c) + 1, headings[c]);
+  for (long c = 0; c < g.Cols(); ++c) {
+    g.setColAlignment(c, FlexGrid::flexAlignCenterCenter);
+    g.setColWidth(c, 1000);
+  }
+  g.setColWidth(0, 700);
+  for (long r = 1; r < rows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+}
+
+void ClearPointGrid(FlexGrid& g, long rows) {
+  g.ClearRange(g.FixedRows(), g.FixedCols(), g.Rows() - 1, g.Cols() - 1);
+  g.Select(1, 1);
+  g.setRows(rows);
+  for (long r = 1; r < rows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
 }
 
 void FrameAllowances(const Form* window, double& width, double& height) {

@@ -4,8 +4,11 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
+class FlexGrid;
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +33,15 @@ QPushButton* Button(QWidget* parent, const QString& caption, double left, double
 QGroupBox* Frame(QWidget* parent, const QString& caption, double left, double top, double width, double height);
 QComboBox* DropDownList(QWidget* parent, double left, double top, double width, double height);
 void Place(QWidget* w, double left, double top, double width, double height);
+
+// A section point grid: one heading row two text lines high (1.2 times "B"
+// over "B" in font), column 0 " " over "Point" (700 twips) holding the point
+// numbers 1 to rows - 1, then a 1000-twip column per heading ("Station\r\n(ft)"
+// ...), every column centred.
+void InitializePointGrid(FlexGrid& grid, const QFont& font, long rows, const std::vector<std::string>& headings);
+// A point grid emptied by the project reset: every cell but the fixed ones
+// blanked, the selection at row 1, column 1, and back to `rows` numbered rows.
+void ClearPointGrid(FlexGrid& grid, long rows);
 
 // The window's frame allowances (outer less inner size, twips), also before
 // the MDI frame has first been laid out around the window.

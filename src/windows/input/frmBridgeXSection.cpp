@@ -98,23 +98,7 @@ frmBridgeXSection::~frmBridgeXSection() {
 }
 
 void frmBridgeXSection::InitializeGrid() {
-  FlexGrid& g = *grdBridgeXSection;
-  const QFontMetrics fm(font());
-  const double headingHeight = rt::ToLong(1.2 * Twips::FromPixelsY(2.0 * fm.height()));
-  g.setRows(kGridRows);
-  g.setCols(3);
-  g.setFixedRows(1);
-  g.setFixedCols(1);
-  g.setRowHeight(0, headingHeight);
-  g.setTextMatrix(0, 0, " \r\nPoint");
-  g.setTextMatrix(0, 1, "Station\r\n(ft)");
-  g.setTextMatrix(0, 2, "Elevation\r\n(ft)");
-  for (long c = 0; c < g.Cols(); ++c) {
-    g.setColAlignment(c, FlexGrid::flexAlignCenterCenter);
-    g.setColWidth(c, 1000);
-  }
-  g.setColWidth(0, 700);
-  for (long r = 1; r < kGridRows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+  kit::InitializePointGrid(*grdBridgeXSection, font(), kGridRows, {"Station\r\n(ft)", "Elevation\r\n(ft)"});
 }
 
 void frmBridgeXSection::Initialize() {
@@ -130,14 +114,7 @@ void frmBridgeXSection::Initialize() {
 }
 
 void frmBridgeXSection::ClearTheData() {
-  FlexGrid& g = *grdBridgeXSection;
-  g.setFillStyle(FlexGrid::flexFillRepeat);
-  g.Select(g.FixedRows(), g.FixedCols(), g.Rows() - 1, g.Cols() - 1);
-  g.setText("");
-  g.setFillStyle(FlexGrid::flexFillSingle);
-  g.Select(1, 1);
-  g.setRows(kGridRows);
-  for (long r = 1; r < kGridRows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+  kit::ClearPointGrid(*grdBridgeXSection, kGridRows);
   for (QLineEdit* t : txtAbutElev) t->clear();
   for (QLineEdit* t : txtAbutStation) t->clear();
   txtLowStructureElevation->clear();

@@ -143,21 +143,7 @@ UCRoadGradeOF* frmOverFlowProfile::PlotOf(Side side) const {
 }
 
 void frmOverFlowProfile::InitializeSideGrid(FlexGrid& g) {
-  const QFontMetrics fm(font());
-  const double headingHeight = rt::ToLong(1.2 * Twips::FromPixelsY(2.0 * fm.height()));
-  g.setRows(kGridRows);
-  g.setCols(3);
-  g.setFixedRows(1);
-  g.setFixedCols(1);
-  g.setRowHeight(0, headingHeight);
-  g.setTextMatrix(0, 0, " \r\nPoint");
-  g.setTextMatrix(0, 1, "Station\r\n(ft)");
-  g.setTextMatrix(0, 2, "Elevation\r\n(ft)");
-  g.setColWidth(0, 700);
-  g.setColWidth(1, 1000);
-  g.setColWidth(2, 1000);
-  for (long c = 0; c < 3; ++c) g.setColAlignment(c, FlexGrid::flexAlignCenterCenter);
-  for (long r = 1; r < kGridRows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+  kit::InitializePointGrid(g, font(), kGridRows, {"Station\r\n(ft)", "Elevation\r\n(ft)"});
 }
 
 void frmOverFlowProfile::InitializeGrid() { InitializeSideGrid(*grdRoadGradeProfile); }
@@ -171,11 +157,7 @@ void frmOverFlowProfile::Initialize() {
 }
 
 void frmOverFlowProfile::ClearSide(Side side) {
-  FlexGrid& g = *Grid(side);
-  g.ClearRange(g.FixedRows(), g.FixedCols(), g.Rows() - 1, g.Cols() - 1);
-  g.Select(1, 1);
-  g.setRows(kGridRows);
-  for (long r = 1; r < kGridRows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+  kit::ClearPointGrid(*Grid(side), kGridRows);
   FlowSkewBox(side)->setText("0");
   PlotOf(side)->ClearThePlot();
 }

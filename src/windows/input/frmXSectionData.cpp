@@ -90,37 +90,11 @@ void frmXSectionData::Initialize() {
 }
 
 void frmXSectionData::InitializeXSectionGrid() {
-  FlexGrid& g = *grdXSection;
-  // Two heading lines, with a little room: 1.2 times the height of "B" over "B".
-  const QFontMetrics fm(font());
-  const double twoLines = Twips::FromPixelsY(2.0 * fm.height());
-  const double headingHeight = rt::ToLong(1.2 * twoLines);
-  g.setRows(kGridRows);
-  g.setCols(4);
-  g.setFixedRows(1);
-  g.setFixedCols(1);
-  g.setRowHeight(0, headingHeight);
-  g.setTextMatrix(0, 0, " \r\nPoint");
-  g.setTextMatrix(0, 1, "Station\r\n(ft)");
-  g.setTextMatrix(0, 2, "Elevation\r\n(ft)");
-  g.setTextMatrix(0, 3, "Manning\r\nn");
-  for (long c = 0; c < g.Cols(); ++c) {
-    g.setColAlignment(c, FlexGrid::flexAlignCenterCenter);
-    g.setColWidth(c, 1000);
-  }
-  g.setColWidth(0, 700);
-  for (long r = 1; r < kGridRows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+  kit::InitializePointGrid(*grdXSection, font(), kGridRows, {"Station\r\n(ft)", "Elevation\r\n(ft)", "Manning\r\nn"});
 }
 
 void frmXSectionData::ClearData() {
-  FlexGrid& g = *grdXSection;
-  g.setFillStyle(FlexGrid::flexFillRepeat);
-  g.Select(g.FixedRows(), g.FixedCols(), g.Rows() - 1, g.Cols() - 1);
-  g.setText("");
-  g.setFillStyle(FlexGrid::flexFillSingle);
-  g.Select(1, 1);
-  g.setRows(kGridRows);
-  for (long r = 1; r < kGridRows; ++r) g.setTextMatrix(r, 0, rt::FormatInt(r));
+  kit::ClearPointGrid(*grdXSection, kGridRows);
   txtChannelSlope->clear();
   txtValleyOverBanks[0]->clear();
   txtValleyOverBanks[1]->clear();
