@@ -1,6 +1,8 @@
 #include "model/modTools.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/NumText.h"
 #include "runtime/Text.h"
@@ -31,6 +33,20 @@ void MultiplyTextValues(const std::string& first, const std::string& second, std
   success = true;
 }
 
+namespace {
+
+void HugeAxisScale(double dataMin, double dataMax, double& axisMin, double& axisMax, long& intervals,
+                   long& decimals) {
+  GetAxisScale(dataMin / 2, dataMax / 2, axisMin, axisMax, intervals, decimals);
+  const double top = std::numeric_limits<double>::max();
+  // Halving loses the last bit of a tiny value (5e-324 / 2 is 0): the limits
+  // still take in the data.
+  axisMin = std::min(std::max(2 * axisMin, -top), dataMin);
+  axisMax = std::max(std::min(2 * axisMax, top), dataMax);
+}
+
+}  // namespace
+
 void GetAxisScale(double dataMin, double dataMax, double& axisMin, double& axisMax, long& intervals,
                   long& decimals) {
   if (!std::isfinite(dataMin) || !std::isfinite(dataMax)) {
@@ -39,17 +55,28 @@ void GetAxisScale(double dataMin, double dataMax, double& axisMin, double& axisM
   }
   if (dataMax < dataMin) std::swap(dataMin, dataMax);
   double R = dataMax - dataMin;
+  if (!std::isfinite(R)) {
+    // Data spread over more than the largest double: scale the axis of half
+    // the data, which is exact, and keep its limits within the doubles.
+    HugeAxisScale(dataMin, dataMax, axisMin, axisMax, intervals, decimals);
+    return;
+  }
   // A range too small to divide (equal values, or a difference lost below the
-  // magnitude of the data) becomes value - 1 .. value + 1, or 0 .. 1 at zero.
+  // magnitude of the data) is widened about its middle to value - w .. value + w,
+  // or 0 .. 1 at zero, with w = 1 or, for data so large that a step of 1 would
+  // be lost in their last digits, a part in 10^12 of the data. The widened
+  // range always covers the data.
   const double magnitude = std::max(std::fabs(dataMin), std::fabs(dataMax));
   if (R <= magnitude * 1e-12 || R < 1e-9) {
-    const double v = (dataMin + dataMax) / 2;
+    const double v = dataMin + R / 2;
     if (std::fabs(v) < 1e-9) {
-      dataMin = 0;
-      dataMax = 1;
+      dataMin = std::min(dataMin, 0.0);
+      dataMax = std::max(dataMax, 1.0);
     } else {
-      dataMin = v - 1;
-      dataMax = v + 1;
+      const double w = std::max(1.0, magnitude * 1e-12);
+      const double top = std::numeric_limits<double>::max();
+      dataMin = std::min(dataMin, std::max(v - w, -top));
+      dataMax = std::max(dataMax, std::min(v + w, top));
     }
     R = dataMax - dataMin;
   }
@@ -69,6 +96,11 @@ void GetAxisScale(double dataMin, double dataMax, double& axisMin, double& axisM
   if (std::fabs(dataMax) / I > kMaxSteps) A = std::floor(dataMax / I) * I;
   while (A > dataMax) A = A - I;
   while (A < dataMax) A = A + I;
+  if (!std::isfinite(A)) {
+    // The multiple of the interval above the data lies beyond the largest double.
+    HugeAxisScale(dataMin, dataMax, axisMin, axisMax, intervals, decimals);
+    return;
+  }
 
   double B = A - I;
   long count = 1;
@@ -80,6 +112,11 @@ void GetAxisScale(double dataMin, double dataMax, double& axisMin, double& axisM
   while (B > dataMin) {
     B = B - I;
     count = count + 1;
+  }
+  if (!std::isfinite(B)) {
+    // The multiple of the interval below the data lies beyond the largest double.
+    HugeAxisScale(dataMin, dataMax, axisMin, axisMax, intervals, decimals);
+    return;
   }
   axisMax = A;
   axisMin = B;

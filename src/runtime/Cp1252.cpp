@@ -43,29 +43,48 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const auto c = static_cast<unsigned char>(utf8[i]);
+    // Well-formed UTF-8 only: the lead byte fixes the length and the range of
+    // the second byte, which shuts out overlong forms (C0 80 for NUL, E0 81 81
+    // for "A"), surrogates and code points beyond U+10FFFF.
     char32_t cp = 0;
     int len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
     if (c < 0x80) { cp = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    bool ok = len > 0 && i + len <= utf8.size();
-    for (int k = 1; ok && k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(utf8[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (cc & 0x3F);
+    else if (c >= 0xC2 && c <= 0xDF) { cp = c & 0x1F; len = 2; }
+    else if (c >= 0xE0 && c <= 0xEF) {
+      cp = c & 0x0F;
+      len = 3;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      cp = c & 0x07;
+      len = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
     }
-    if (!ok) {
+    if (len == 0) {
       out += '?';
       ++i;
+      continue;
+    }
+    int k = 1;
+    for (; k < len && i + k < utf8.size(); ++k) {
+      const auto cc = static_cast<unsigned char>(utf8[i + k]);
+      if (cc < (k == 1 ? lo : 0x80) || cc > (k == 1 ? hi : 0xBF)) break;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (k < len) {
+      // One '?' for the broken sequence; the byte that broke it starts afresh.
+      out += '?';
+      i += k;
       continue;
     }
     i += len;
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
     char byte = '?';
-    for (int k = 0; k < 32; ++k) {
-      if (kHigh[k] == cp || (kHigh[k] == 0 && cp == static_cast<char32_t>(0x80 + k))) {
-        byte = static_cast<char>(0x80 + k);
+    for (int b = 0; b < 32; ++b) {
+      if (kHigh[b] == cp || (kHigh[b] == 0 && cp == static_cast<char32_t>(0x80 + b))) {
+        byte = static_cast<char>(0x80 + b);
         break;
       }
     }

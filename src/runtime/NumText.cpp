@@ -1,7 +1,11 @@
 #include "runtime/NumText.h"
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 #include "runtime/RuntimeFailure.h"
 
@@ -26,7 +30,18 @@ Decimal15 ToDecimal15(double value) {
   const auto e = s.find('e');
   d.digits = s.substr(0, 1) + s.substr(2, e - 2);
   d.exponent = std::stoi(s.substr(e + 1));
+  // Near the largest double the nearest 15-digit decimal lies beyond it
+  // (1.79769313486232E+308) and would read back as no number: keep the one
+  // below, which reads back as a finite value.
+  if (d.exponent == 308 && d.digits > "179769313486231") d.digits = "179769313486231";
   return d;
+}
+
+// strtod in the "C" locale whatever the process locale: it rounds an
+// underflowing text to zero or the nearest subnormal, where from_chars refuses it.
+double StrtodC(const std::string& clean) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return strtod_l(clean.c_str(), nullptr, c);
 }
 
 std::string GroupThousands(const std::string& whole) {
@@ -94,7 +109,11 @@ std::optional<double> ParseNumber(std::string_view text) {
   double value = 0;
   // from_chars reads a leading '-' but no '+', which is why a plus sign was dropped above.
   auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) return std::nullopt;
+  if (res.ec == std::errc::result_out_of_range) {
+    value = StrtodC(clean);  // 0 or a subnormal when it underflows, inf when it overflows
+  } else if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) {
+    return std::nullopt;
+  }
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -17,7 +17,13 @@ void MemoryGrid::setTextMatrix(long row, long col, const std::string& text) { ce
 
 void MemoryGrid::Resize(long rows, long cols) {
   if (rows < 0 || cols < 0) Fail(kInvalidProcedureCall);
-  std::vector<std::string> next(static_cast<size_t>(rows) * cols);
+  // A cell count that wraps round or that no vector can hold is refused before
+  // anything changes, so the next write can never run off the cells.
+  size_t count = 0;
+  if (__builtin_mul_overflow(static_cast<size_t>(rows), static_cast<size_t>(cols), &count) ||
+      count > std::vector<std::string>().max_size())
+    Fail(kOverflow);
+  std::vector<std::string> next(count);
   for (long r = 0; r < std::min(rows, rows_); ++r)
     for (long c = 0; c < std::min(cols, cols_); ++c) next[r * cols + c] = cells_[r * cols_ + c];
   cells_ = std::move(next);
@@ -26,8 +32,12 @@ void MemoryGrid::Resize(long rows, long cols) {
 }
 
 void MemoryGrid::SetRow(long row, const std::vector<std::string>& cells, long firstCol) {
-  const long needCols = firstCol + static_cast<long>(cells.size());
-  if (row >= rows_ || needCols > cols_) Resize(std::max(rows_, row + 1), std::max(cols_, needCols));
+  if (row < 0 || firstCol < 0) Fail(kSubscriptOutOfRange);
+  long needCols = 0, needRows = 0;
+  if (__builtin_add_overflow(firstCol, static_cast<long>(cells.size()), &needCols) ||
+      __builtin_add_overflow(row, 1L, &needRows))
+    Fail(kOverflow);
+  if (row >= rows_ || needCols > cols_) Resize(std::max(rows_, needRows), std::max(cols_, needCols));
   for (size_t i = 0; i < cells.size(); ++i) setTextMatrix(row, firstCol + static_cast<long>(i), cells[i]);
 }
 

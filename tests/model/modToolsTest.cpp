@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "model/cWSLine.h"
 #include "runtime/RuntimeFailure.h"
 
@@ -31,12 +34,22 @@ TEST(GetAxisScale, Table) {
 }
 
 TEST(GetAxisScale, DegenerateRangesStillGiveAUsableAxis) {
-  const std::pair<double, double> cases[] = {{5, 5}, {7, 3}, {0, 0}, {0, 1e-300}, {1e12, 1e12 + 0.001},
-                                             {-1e300, 1e300}, {1e9, 1e9 + 1}};
+  const double max = std::numeric_limits<double>::max();
+  const double two53 = 9007199254740992.0;
+  const std::pair<double, double> cases[] = {
+      {5, 5}, {7, 3}, {0, 0}, {0, 1e-300}, {1e12, 1e12 + 0.001}, {-1e300, 1e300}, {1e9, 1e9 + 1},
+      // Extremes: a range beyond the largest double, equal values where a step
+      // of 1 is lost, narrow ranges far from zero, limits at the largest double.
+      {-1.7e308, 1.7e308}, {-max, max}, {0, max}, {-max, 0}, {max, max}, {-max, -max}, {two53, two53},
+      {-two53, -two53}, {1e19, 1e19 + 4096}, {1e19, 1e19 + 2e7}, {-1e19 - 2e7, -1e19}, {1e200, 1e200},
+      {-1e14, -99999999999952.5}, {1e14, 1e14 + 47.5}, {-4e-10, 4e-10}, {1e-300, 2e-300}, {1.7e308, max},
+      {-1.7976924082439065e+308, 191}, {-1.744159171886139e+308, 4.9e-324},
+  };
   for (const auto& [lo, hi] : cases) {
     double amin = 0, amax = 0;
     long n = 0, d = 0;
     modTools::GetAxisScale(lo, hi, amin, amax, n, d);
+    EXPECT_TRUE(std::isfinite(amin) && std::isfinite(amax)) << lo << ".." << hi;
     EXPECT_LT(amin, amax) << lo << ".." << hi;
     EXPECT_LE(amin, std::min(lo, hi));
     EXPECT_GE(amax, std::max(lo, hi));

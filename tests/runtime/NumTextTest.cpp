@@ -82,6 +82,31 @@ TEST(NumberText, NonFiniteNeverBecomesText) {
   EXPECT_THROW(rt::FormatFixed(std::nan(""), 2), rt::RuntimeFailure);
 }
 
+// Every finite double written in the general or fixed form reads back as a
+// finite number; texts too small for a double are numbers, too large are not.
+TEST(NumberText, ExtremesRoundTrip) {
+  const double max = std::numeric_limits<double>::max();
+  EXPECT_EQ(rt::FormatGeneral(max), "1.79769313486231E+308");
+  EXPECT_EQ(rt::FormatGeneral(-max), "-1.79769313486231E+308");
+  const double extremes[] = {max, -max, 1.7976931348623150e308, std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(), 9.99999999999999e307};
+  for (double v : extremes) {
+    const auto back = rt::ParseNumber(rt::FormatGeneral(v));
+    ASSERT_TRUE(back.has_value()) << rt::FormatGeneral(v);
+    EXPECT_NEAR(*back / v, 1.0, 1e-14) << rt::FormatGeneral(v);
+    EXPECT_TRUE(rt::ParseNumber(rt::FormatFixed(v, 2, true)).has_value()) << v;
+  }
+  const std::pair<const char*, double> underflow[] = {
+      {"1e-400", 0.0}, {"2e-324", 0.0}, {"-1e-400", -0.0}, {"3e-324", std::numeric_limits<double>::denorm_min()},
+      {"1,000e-326", 1e-323}, {"2.2250738585072011e-308", 2.2250738585072011e-308}};
+  for (const auto& [text, value] : underflow) {
+    const auto v = rt::ParseNumber(text);
+    ASSERT_TRUE(v.has_value()) << text;
+    EXPECT_EQ(*v, value) << text;
+  }
+  for (const char* text : {"1.79769313486232E+308", "1e309", "-1e400"}) EXPECT_FALSE(rt::ParseNumber(text)) << text;
+}
+
 TEST(Rounding, HalfToEven) {
   const std::tuple<double, int, double> cases[] = {
       {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {-3.5, 0, -4}, {2.4999, 0, 2}, {3.25, 1, 3.2}, {3.35, 1, 3.4},

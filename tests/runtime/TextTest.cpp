@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "runtime/Cp1252.h"
 #include "runtime/List1.h"
 #include "runtime/Notifier.h"
@@ -63,6 +65,16 @@ TEST(MemoryGrid, CellsAndBounds) {
   EXPECT_EQ(g.Rows(), 7);
   EXPECT_EQ(g.Cols(), 4);
   EXPECT_EQ(g.TextMatrix(6, 3), "c");
+  // A cell count that wraps round (2^32 x 2^32 is 0 in 64 bits) is refused and the grid stays as it was.
+  const long big = 1L << 32;
+  for (auto [rows, cols] : {std::pair{big, big}, std::pair{big * 4, big * 4}, std::pair{LONG_MAX, 3L}}) {
+    EXPECT_THROW(g.Resize(rows, cols), rt::RuntimeFailure) << rows << " x " << cols;
+    EXPECT_EQ(g.Rows(), 7);
+    EXPECT_EQ(g.TextMatrix(6, 3), "c");
+  }
+  EXPECT_THROW(g.SetRow(LONG_MAX, {"a"}), rt::RuntimeFailure);
+  EXPECT_THROW(g.SetRow(1, {"a"}, LONG_MAX), rt::RuntimeFailure);
+  EXPECT_EQ(g.Rows(), 7);
 }
 
 TEST(Notifier, ScopedRecordingNotifier) {
@@ -88,6 +100,15 @@ TEST(Cp1252, RoundTripsEveryDefinedByte) {
   EXPECT_EQ(rt::Utf8ToCp1252("\xE2\x80\x94"), "\x97");  // em dash
   EXPECT_EQ(rt::Utf8ToCp1252("\xE4\xB8\xAD"), "?");     // not in the code page
   EXPECT_EQ(rt::Utf8ToCp1252("a\xFF" "b"), "a?b");       // broken UTF-8
+  // Overlong forms, surrogates, code points past U+10FFFF and cut sequences
+  // become '?', never a NUL byte or the letter they disguise.
+  const std::pair<std::string, std::string> broken[] = {
+      {std::string("\xC0\x80", 2), "??"},   {"\xC1\x81", "??"},          {"\xE0\x81\x81", "???"},
+      {"\xF0\x80\x81\x81", "????"},        {"\xED\xA0\x80", "???"},     {"\xF4\x90\x80\x80", "????"},
+      {"\xF8\x88\x80\x80\x80", "?????"}, {"\xE2\x82", "?"},            {"\xE2\x82" "A", "?A"},
+      {"\xC3", "?"},                       {"\xF0\x9F\x98\x80", "?"},  {"\xC2\xA0\xC3\xA9", "\xA0\xE9"},
+  };
+  for (const auto& [in, want] : broken) EXPECT_EQ(rt::Utf8ToCp1252(in), want) << in;
 }
 
 }  // namespace
