@@ -5,6 +5,7 @@
 #include "model/cXSectionData.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
+#include "runtime/StepSearch.h"
 
 namespace {
 // Every search accepts a flow within this of its target (strictly less).
@@ -198,7 +199,18 @@ double cFloodway::GetLeftEncroachmentStation(long lQNum) {
   const double stage = r.ValleyStageP1;
   const double rob = xs.ROBStation();
   const double end = xs.Xmin();
-  auto strip = [&](double x) { return outside - SplitQ(stage, x, rob)[0]; };
+  const std::string search = "The floodway search of the left overbank";
+  rt::CheckStepSearch(search, "the LOB station", lob, "the first valley station", end, 1);
+  rt::CheckStepMoves(search, "the first valley station", end, 0.1);
+  rt::CheckStepMoves(search, "the LOB station", lob, 0.1);
+  rt::StepCounter counter(search);
+  // The stage and the right station stay fixed through the search: the
+  // section is evaluated once and each step costs the segments it cuts.
+  const cXSectionData::StationSplit split(xs, stage, rob, true);
+  auto strip = [&](double x) {
+    counter.Step();
+    return outside - split.QBeyond(x);
+  };
   auto atEnd = [&](double& x, double& s) {
     x = end;
     s = strip(x);
@@ -250,7 +262,16 @@ double cFloodway::GetRightEncroachmentStation(long lQNum) {
   const double stage = r.ValleyStageP1;
   const double lob = xs.LOBStation();
   const double end = xs.Xmax();
-  auto strip = [&](double x) { return outside - SplitQ(stage, lob, x)[2]; };
+  const std::string search = "The floodway search of the right overbank";
+  rt::CheckStepSearch(search, "the ROB station", rob, "the last valley station", end, 1);
+  rt::CheckStepMoves(search, "the last valley station", end, 0.1);
+  rt::CheckStepMoves(search, "the ROB station", rob, 0.1);
+  rt::StepCounter counter(search);
+  const cXSectionData::StationSplit split(xs, stage, lob, false);
+  auto strip = [&](double x) {
+    counter.Step();
+    return outside - split.QBeyond(x);
+  };
   auto atEnd = [&](double& x, double& s) {
     x = end;
     s = strip(x);
@@ -332,7 +353,13 @@ void cFloodway::FindManualWSRise(long lQNum) {
   const double top = xs.GetPointY(0);
   r.StageSearchReachedTop = false;
   std::array<double, 3> q{};
+  const std::string search = "The floodway stage search";
+  rt::CheckStepSearch(search, "the natural stage", r.ValleyStage, "the top of the valley walls", top, 1);
+  rt::CheckStepMoves(search, "the top of the valley walls", top, 0.001);
+  rt::CheckStepMoves(search, "the natural stage", r.ValleyStage, 0.001);
+  rt::StepCounter counter(search);
   auto between = [&](double h) {
+    counter.Step();
     q = SplitQ(h, left, right);
     return q[1];
   };

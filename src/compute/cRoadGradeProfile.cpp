@@ -9,6 +9,7 @@
 #include "runtime/Notifier.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
+#include "runtime/StepSearch.h"
 #include "runtime/Text.h"
 
 cRoadGradeProfile::cRoadGradeProfile() { ResetClass(); }
@@ -202,7 +203,9 @@ double cRoadGradeProfile::GetSectionQNumIntegrate(double dHElev, double dWSElev,
   if (x1 + 0.00001 >= x2) return 0;  // vertical: the walls never carry flow
   const double s = rt::Finite((y2 - y1) / (x2 - x1));
   if (std::fabs(y2 - y1) >= 0.0001 && std::fabs(s) >= 0.0001) {
-    // A sloping crest is cut into strips of about one foot, each with the head at its middle.
+    // A sloping crest is cut into strips of about one foot, each with the head
+    // at its middle; a piece too long for that many strips is refused.
+    rt::CheckStepSearch("The weir flow over the road grade profile", "station", x1, "station", x2, 1);
     long m = rt::ToLong(x2 - x1);
     if (m < 1) m = 1;
     const double w = (x2 - x1) / m;

@@ -1,6 +1,7 @@
 #include "compute/cScour.h"
 
 #include <cmath>
+#include <limits>
 
 #include "compute/modLarsonPierK.h"
 #include "model/cBridgeRiverValley.h"
@@ -12,6 +13,7 @@
 #include "runtime/Angles.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
+#include "runtime/StepSearch.h"
 #include "runtime/Text.h"
 
 namespace {
@@ -181,9 +183,22 @@ struct StretchParts {
   double left = 0, middle = 0, right = 0;
 };
 
+// A stretch end held in single precision; beyond about 3.4e38 ft it has no
+// single-precision value and raises Overflow (6) rather than turn the widths into NaN.
+float Single(double x) {
+  if (!(std::fabs(x) <= std::numeric_limits<float>::max())) rt::Fail(rt::kOverflow);
+  return static_cast<float>(x);
+}
+
+// A limit compared at single precision; one beyond its range lies beyond every stretch.
+float SingleLimit(double x) {
+  if (std::fabs(x) <= std::numeric_limits<float>::max()) return static_cast<float>(x);
+  return x < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}
+
 StretchParts PartsOfStretch(float x1, float x2, double L, double R) {
-  const float Lf = static_cast<float>(L);
-  const float Rf = static_cast<float>(R);
+  const float Lf = SingleLimit(L);
+  const float Rf = SingleLimit(R);
   StretchParts p;
   const float whole = x2 - x1;
   if (Lf >= x2) {
@@ -213,8 +228,8 @@ void cScour::ComputeTopWidths(long lQNum, double LeftPoint, double RightPoint, s
   line.setWSElev(records_[lQNum].FW_ValleyStage);
   Valley().GetWSPlotLines(line);
   for (long i = 1; i <= line.NumberOfLines(); ++i) {
-    const auto x1 = static_cast<float>(line.GetLinePoint(i, 1));
-    const auto x2 = static_cast<float>(line.GetLinePoint(i, 3));
+    const float x1 = Single(line.GetLinePoint(i, 1));
+    const float x2 = Single(line.GetLinePoint(i, 3));
     const StretchParts p = PartsOfStretch(x1, x2, LeftPoint, RightPoint);
     TopWidths[0] = TopWidths[0] + p.left;
     TopWidths[1] = TopWidths[1] + p.middle;
@@ -228,8 +243,8 @@ void cScour::ComputeW1(long lQNum) {
   Valley().GetWSPlotLines(line);
   double w1 = 0;
   for (long i = 1; i <= line.NumberOfLines(); ++i) {
-    const auto x1 = static_cast<float>(line.GetLinePoint(i, 1));
-    const auto x2 = static_cast<float>(line.GetLinePoint(i, 3));
+    const float x1 = Single(line.GetLinePoint(i, 1));
+    const float x2 = Single(line.GetLinePoint(i, 3));
     w1 = w1 + PartsOfStretch(x1, x2, Valley().LOBStation(), Valley().ROBStation()).middle;
   }
   Rec(lQNum).W1 = w1;
@@ -393,13 +408,25 @@ void cScour::AbutmentScour(long lQNum, bool leftSide) {
   auto stillInside = [&](double P) { return leftSide ? P > valley.Xmin() : P < valley.Xmax(); };
   const double step = leftSide ? -kStripStep : kStripStep;
   const double start = leftSide ? r.LeftValleyBStation : r.RightValleyBStation;
+  // Both strip searches step 1 ft from the abutment's valley station to the
+  // end of the valley: a station typed far out (120000000 for 120) is refused
+  // before either starts rather than stepped across a foot at a time.
+  const std::string search =
+      std::string("The abutment scour search of the ") + (leftSide ? "left" : "right") + " abutment";
+  if (Qside > 2 && TW > 1 && stillInside(start)) {
+    rt::CheckStepSearch(search, std::string("the valley station of the ") + (leftSide ? "left" : "right") + " abutment",
+                        start, leftSide ? "the first valley station" : "the last valley station",
+                        leftSide ? valley.Xmin() : valley.Xmax(), kStripStep);
+  }
 
   // Froehlich effective embankment length.
   double EL = 0, effFlow = 0;
   if (Qside > 2 && TW > 1) {
     EL = TW;
     double P = start;
+    rt::StepCounter counter(search);
     while (true) {
+      counter.Step();
       P = P + step;
       if (!stillInside(P)) break;
       double Qout = 0, Aout = 0, TWout = 0;
@@ -422,7 +449,9 @@ void cScour::AbutmentScour(long lQNum, bool leftSide) {
   bool hNA = false;
   if (Qside > 2 && TW > 1) {
     double P = start;
+    rt::StepCounter counter(search);
     while (true) {
+      counter.Step();
       P = P + step;
       if (!stillInside(P)) break;
       double Qout = 0, Aout = 0, TWout = 0;

@@ -180,4 +180,5 @@ void cBridgeOpening::FindBOWettedArea(double dWSElev, double& dWettedArea) {
     w.area = (x2 - x1) * ((dWSElev - y1) + (dWSElev - y2)) / 2;
     dWettedArea = dWettedArea + w.area;
   }
+  rt::Finite(dWettedArea);
 }

@@ -214,6 +214,8 @@ void cBridgeXSection::FindWettedAreaGivenWS(double dWSElev, double& dWetArea, do
     dWetP = dWetP + modMath::Distance(x1, y1, x2, y2);
     dWetArea = dWetArea + (x2 - x1) * ((dWSElev - y1) + (dWSElev - y2)) / 2;
   }
+  rt::Finite(dWetArea);
+  rt::Finite(dWetP);
 }
 
 void cBridgeXSection::LowerDeckData(std::vector<double>& dLowerDeckData) const {
@@ -235,7 +237,7 @@ double cBridgeXSection::ElevFromStation(double dStation) const {
     const BridgeXSectionPoint& a = P(i);
     const BridgeXSectionPoint& b = P(i + 1);
     if (a.X == b.X) continue;
-    if (a.X <= dStation && dStation <= b.X) return a.Y + (b.Y - a.Y) * (dStation - a.X) / (b.X - a.X);
+    if (a.X <= dStation && dStation <= b.X) return modMath::Interpolate(a.X, a.Y, b.X, b.Y, dStation);
   }
   return P(n_).Y;
 }

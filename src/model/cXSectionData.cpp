@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/cWSLine.h"
 #include "model/modMath.h"
@@ -28,6 +29,34 @@ std::string Quoted(const char* name) { return std::string(kQ) + name + kQ; }
 double ShapeFactor(double a, double p) {
   if (a > 0 && p > 0) return std::pow(a, 5.0 / 3.0) / std::pow(p, 2.0 / 3.0);
   return 0;
+}
+
+// Shares of q in proportion to the shape factors of three pieces, for pieces
+// whose factors overflow or whose products with q underflow: each factor is
+// taken relative to the largest, so every share is finite and they add to q.
+void ShareByLogFactors(double q, std::array<double, 3> a, std::array<double, 3> p, double& left, double& middle,
+                       double& right) {
+  std::array<double, 3> lf{};
+  double top = -std::numeric_limits<double>::infinity();
+  for (int k = 0; k < 3; ++k) {
+    lf[k] = (a[k] > 0 && p[k] > 0) ? (5.0 / 3.0) * std::log(a[k]) - (2.0 / 3.0) * std::log(p[k])
+                                   : -std::numeric_limits<double>::infinity();
+    top = std::max(top, lf[k]);
+  }
+  std::array<double, 3> w{};
+  double sum = 0;
+  for (int k = 0; k < 3; ++k) {
+    w[k] = std::isfinite(lf[k]) ? std::exp(lf[k] - top) : 0;
+    sum += w[k];
+  }
+  if (!(sum > 0)) {
+    left = right = 0;
+    middle = q;
+    return;
+  }
+  left = rt::Finite(q * (w[0] / sum));
+  middle = rt::Finite(q * (w[1] / sum));
+  right = rt::Finite(q * (w[2] / sum));
 }
 
 }  // namespace
@@ -482,13 +511,92 @@ void cXSectionData::GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, 
     }
   }
 
-  dQ = q;
-  dArea = area;
+  // A water surface near the largest double makes the areas inf or NaN (and
+  // such a subsection carries nothing): that is an overflow, never a result.
+  dQ = rt::Finite(q);
+  dArea = rt::Finite(area);
+  for (int k = 0; k < 3; ++k) {
+    rt::Finite(dQDist[k]);
+    rt::Finite(dWetArea[k]);
+  }
   if (area > 0 && q > 0) {
     const double vbar = q / area;
     dAlpha1 = rt::Finite(terms / (vbar * vbar * q));
   } else {
     dAlpha1 = 0;
+  }
+}
+
+void cXSectionData::AddLeftPart(const SegGeo& g, const WetSegment& w, double ws, double L, double& aL, double& pL) {
+  const bool full = w.wet && !w.cutLeft && !w.cutRight;
+  if (L >= g.x1) {
+    aL += w.area;
+    pL += w.wettedLength;
+  } else if (L > g.x0) {
+    const double yL = g.y0 + (g.y1 - g.y0) * (L - g.x0) / (g.x1 - g.x0);
+    if (full || (w.cutRight && !(L >= w.xi))) {
+      aL += (L - g.x0) * ((ws - g.y0) + (ws - yL)) / 2;
+      pL += modMath::Distance(g.x0, g.y0, L, yL);
+    } else if (w.cutLeft) {
+      if (L > w.xi) {
+        aL += (L - w.xi) * (ws - yL) / 2;
+        pL += modMath::Distance(w.xi, w.yi, L, yL);
+      }
+    } else if (w.cutRight) {
+      aL += w.area;
+      pL += w.wettedLength;
+    }
+  }
+}
+
+void cXSectionData::AddRightPart(const SegGeo& g, const WetSegment& w, double ws, double R, double& aR, double& pR) {
+  const bool full = w.wet && !w.cutLeft && !w.cutRight;
+  if (R <= g.x0) {
+    aR += w.area;
+    pR += w.wettedLength;
+  } else if (R < g.x1) {
+    const double yR = g.y0 + (g.y1 - g.y0) * (R - g.x0) / (g.x1 - g.x0);
+    if (full || (w.cutLeft && R > w.xi)) {
+      aR += (g.x1 - R) * ((ws - yR) + (ws - g.y1)) / 2;
+      pR += modMath::Distance(R, yR, g.x1, g.y1);
+    } else if (w.cutLeft) {
+      aR += w.area;
+      pR += w.wettedLength;
+    } else if (w.cutRight) {
+      if (R < w.xi) {
+        aR += (w.xi - R) * (ws - yR) / 2;
+        pR += modMath::Distance(R, yR, w.xi, w.yi);
+      }
+    }
+  }
+}
+
+void cXSectionData::ShareFlow(FlowSubsection& fs, double aL, double pL, double aR, double pR) {
+  const double aM = fs.A - aL - aR;
+  const double pM = fs.P - pL - pR;
+  const double fL = ShapeFactor(aL, pL);
+  const double fM = ShapeFactor(aM, pM);
+  const double fR = ShapeFactor(aR, pR);
+  const double fSum = fL + fM + fR;
+  fs.ALeft = aL;
+  fs.AMiddle = aM;
+  fs.ARight = aR;
+  if (fSum > 0) {
+    fs.QLeft = fs.Q * fL / fSum;
+    fs.QMiddle = fs.Q * fM / fSum;
+    fs.QRight = fs.Q * fR / fSum;
+    // Sections of real size end here. Far beyond them Q * f overflows (a
+    // 1e60 ft section) or underflows to no share at all (a 1e-100 ft one):
+    // share by the ratios of the factors, formed from their logarithms.
+    if (!std::isfinite(fs.QLeft + fs.QMiddle + fs.QRight) ||
+        (fs.Q > 0 && fs.QLeft == 0 && fs.QMiddle == 0 && fs.QRight == 0)) {
+      ShareByLogFactors(fs.Q, {aL, aM, aR}, {pL, pM, pR}, fs.QLeft, fs.QMiddle, fs.QRight);
+    }
+  } else {
+    // Only rounding can leave no piece with conveyance; keep the flow in the middle.
+    fs.QLeft = 0;
+    fs.QMiddle = fs.Q;
+    fs.QRight = 0;
   }
 }
 
@@ -521,69 +629,101 @@ void cXSectionData::SplitSubsectionFlow(double dWSElev, double dLAbutX, double d
     for (long i = fs.firstSeg; i <= fs.lastSeg; ++i) {
       const WetSegment& w = wet_[static_cast<size_t>(i)];
       const SegGeo& g = geo_[static_cast<size_t>(i)];
-      const bool full = w.wet && !w.cutLeft && !w.cutRight;
-
-      // Left of L.
-      if (L >= g.x1) {
-        aL += w.area;
-        pL += w.wettedLength;
-      } else if (L > g.x0) {
-        const double yL = g.y0 + (g.y1 - g.y0) * (L - g.x0) / (g.x1 - g.x0);
-        if (full || (w.cutRight && !(L >= w.xi))) {
-          aL += (L - g.x0) * ((ws - g.y0) + (ws - yL)) / 2;
-          pL += modMath::Distance(g.x0, g.y0, L, yL);
-        } else if (w.cutLeft) {
-          if (L > w.xi) {
-            aL += (L - w.xi) * (ws - yL) / 2;
-            pL += modMath::Distance(w.xi, w.yi, L, yL);
-          }
-        } else if (w.cutRight) {
-          aL += w.area;
-          pL += w.wettedLength;
-        }
-      }
-
-      // Right of R.
-      if (R <= g.x0) {
-        aR += w.area;
-        pR += w.wettedLength;
-      } else if (R < g.x1) {
-        const double yR = g.y0 + (g.y1 - g.y0) * (R - g.x0) / (g.x1 - g.x0);
-        if (full || (w.cutLeft && R > w.xi)) {
-          aR += (g.x1 - R) * ((ws - yR) + (ws - g.y1)) / 2;
-          pR += modMath::Distance(R, yR, g.x1, g.y1);
-        } else if (w.cutLeft) {
-          aR += w.area;
-          pR += w.wettedLength;
-        } else if (w.cutRight) {
-          if (R < w.xi) {
-            aR += (w.xi - R) * (ws - yR) / 2;
-            pR += modMath::Distance(R, yR, w.xi, w.yi);
-          }
-        }
-      }
+      AddLeftPart(g, w, ws, L, aL, pL);
+      AddRightPart(g, w, ws, R, aR, pR);
     }
   }
+  ShareFlow(fs, aL, pL, aR, pR);
+}
 
-  const double aM = fs.A - aL - aR;
-  const double pM = fs.P - pL - pR;
-  const double fL = ShapeFactor(aL, pL);
-  const double fM = ShapeFactor(aM, pM);
-  const double fR = ShapeFactor(aR, pR);
-  const double fSum = fL + fM + fR;
-  fs.ALeft = aL;
-  fs.AMiddle = aM;
-  fs.ARight = aR;
-  if (fSum > 0) {
-    fs.QLeft = fs.Q * fL / fSum;
-    fs.QMiddle = fs.Q * fM / fSum;
-    fs.QRight = fs.Q * fR / fSum;
-  } else {
-    // Only rounding can leave no piece with conveyance; keep the flow in the middle.
-    fs.QLeft = 0;
-    fs.QMiddle = fs.Q;
-    fs.QRight = 0;
+// ---------------------------------------------------------------------------
+// The discharge beyond one moving station at one water surface
+
+cXSectionData::StationSplit::StationSplit(const cXSectionData& xs, double ws, double fixedStation, bool movingLeft)
+    : xs_(xs), ws_(ws), movingLeft_(movingLeft) {
+  double q = 0, area = 0, alpha = 0;
+  std::array<double, 3> dist{}, wet{};
+  // One full evaluation fills the wet segments and the flow subsections.
+  xs.GetQGivenWS(ws, movingLeft ? fixedStation : xs.Xmin(), movingLeft ? xs.Xmax() : fixedStation, q, area, dist,
+                 alpha, wet);
+  if (ws <= xs.minElev_ + kDryLimit) return;  // dry: nothing flows beyond any station
+  wet_ = xs.wet_;
+  for (const FlowSubsection& f : xs.flowSubs_) {
+    if (!(f.A > 0)) continue;
+    Piece pc;
+    pc.fs = f;
+    // The fixed station's side, the same for every moving station.
+    for (long i = f.firstSeg; i <= f.lastSeg; ++i) {
+      const WetSegment& w = wet_[static_cast<size_t>(i)];
+      const SegGeo& g = xs.geo_[static_cast<size_t>(i)];
+      if (movingLeft) {
+        AddRightPart(g, w, ws, fixedStation, pc.aFixed, pc.pFixed);
+      } else {
+        AddLeftPart(g, w, ws, fixedStation, pc.aFixed, pc.pFixed);
+      }
+    }
+    // Running sums of whole segments from the left, as the left part adds them.
+    double a = 0, p = 0;
+    for (long i = f.firstSeg; i <= f.lastSeg; ++i) {
+      a += wet_[static_cast<size_t>(i)].area;
+      p += wet_[static_cast<size_t>(i)].wettedLength;
+      pc.runA.push_back(a);
+      pc.runP.push_back(p);
+    }
+    pieces_.push_back(std::move(pc));
   }
+}
+
+double cXSectionData::StationSplit::QBeyond(double station) const {
+  double sum = 0;
+  for (const Piece& pc : pieces_) {
+    const FlowSubsection& f = pc.fs;
+    const SegGeo& first = xs_.geo_[static_cast<size_t>(f.firstSeg)];
+    const SegGeo& last = xs_.geo_[static_cast<size_t>(f.lastSeg)];
+    double a = 0, pw = 0;
+    if (movingLeft_) {
+      if (station <= first.x0 && station < first.x1) continue;  // nothing left of it: no share
+      // The whole segments left of the station are a leading run (stations
+      // never decrease), then at most one segment that it cuts.
+      const long firstRight = FirstSegmentReaching(f.firstSeg, f.lastSeg, station, false);
+      if (firstRight > f.firstSeg) {
+        a = pc.runA[static_cast<size_t>(firstRight - 1 - f.firstSeg)];
+        pw = pc.runP[static_cast<size_t>(firstRight - 1 - f.firstSeg)];
+      }
+      if (firstRight <= f.lastSeg)
+        AddLeftPart(xs_.geo_[static_cast<size_t>(firstRight)], wet_[static_cast<size_t>(firstRight)], ws_, station, a,
+                    pw);
+      FlowSubsection fs = f;
+      ShareFlow(fs, a, pw, pc.aFixed, pc.pFixed);
+      sum += fs.QLeft;
+    } else {
+      if (station > last.x0 && station >= last.x1) continue;  // nothing right of it
+      // Segments ending short of the station add nothing; the rest add in order.
+      for (long i = FirstSegmentReaching(f.firstSeg, f.lastSeg, station, true); i <= f.lastSeg; ++i)
+        AddRightPart(xs_.geo_[static_cast<size_t>(i)], wet_[static_cast<size_t>(i)], ws_, station, a, pw);
+      FlowSubsection fs = f;
+      ShareFlow(fs, pc.aFixed, pc.pFixed, a, pw);
+      sum += fs.QRight;
+    }
+  }
+  return rt::Finite(sum);
+}
+
+long cXSectionData::StationSplit::FirstSegmentReaching(long firstSeg, long lastSeg, double station,
+                                                       bool orTouching) const {
+  // The first segment whose right end lies beyond the station (or at it, with
+  // orTouching); the segments before it are a leading run, as stations never decrease.
+  long lo = firstSeg, hi = lastSeg + 1;
+  while (lo < hi) {
+    const long mid = lo + (hi - lo) / 2;
+    const double x1 = xs_.geo_[static_cast<size_t>(mid)].x1;
+    if (orTouching ? x1 < station : station >= x1) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
 }
 
 void cXSectionData::GetWSPlotLines(cWSLine& WSLine) const {

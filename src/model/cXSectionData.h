@@ -78,6 +78,13 @@ class cXSectionData {
   void GetQGivenWS(double dWSElev, double dLAbutX, double dRAbutX, double& dQ, double& dArea,
                    std::array<double, 3>& dQDist, double& dAlpha1, std::array<double, 3>& dWetArea) const;
 
+  // The discharge beyond one moving station at one water surface: left of L
+  // with R fixed, or right of R with L fixed. Equal bit for bit to dQDist[0]
+  // or dQDist[2] of GetQGivenWS, but the surface is evaluated once, so that a
+  // search stepping the station costs a few segments a step. The section must
+  // outlive it and stay unchanged.
+  class StationSplit;
+
   // Where segment lSecNum (0..N) meets the elevation dWSElev.
   void FindIntersect(double dWSElev, long lSecNum, double& dXi, double& dYi) const;
 
@@ -162,6 +169,11 @@ class cXSectionData {
   // The wet part of one segment under the water surface ws.
   void WetOne(const SegGeo& g, double ws, WetSegment& w) const;
   void SplitSubsectionFlow(double dWSElev, double dLAbutX, double dRAbutX, FlowSubsection& fs) const;
+  // The area and wetted length of one segment's part left of L (right of R), added to the sums.
+  static void AddLeftPart(const SegGeo& g, const WetSegment& w, double ws, double L, double& aL, double& pL);
+  static void AddRightPart(const SegGeo& g, const WetSegment& w, double ws, double R, double& aR, double& pR);
+  // The subsection's discharge shared between its three parts by their conveyance.
+  static void ShareFlow(FlowSubsection& fs, double aL, double pL, double aR, double pR);
 
   double nTolerance_ = 1e-6;
   long numPoints_ = 0;   // N
@@ -182,4 +194,25 @@ class cXSectionData {
   // const for their callers but one object must not be asked from two threads at once.
   mutable std::vector<WetSegment> wet_;
   mutable std::vector<FlowSubsection> flowSubs_;
+};
+
+class cXSectionData::StationSplit {
+ public:
+  StationSplit(const cXSectionData& xs, double ws, double fixedStation, bool movingLeft);
+  // The discharge left of (movingLeft) or right of the station.
+  double QBeyond(double station) const;
+
+ private:
+  struct Piece {
+    FlowSubsection fs;
+    double aFixed = 0, pFixed = 0;         // the fixed station's side
+    std::vector<double> runA, runP;        // sums of whole segments from the left
+  };
+  long FirstSegmentReaching(long firstSeg, long lastSeg, double station, bool orTouching) const;
+
+  const cXSectionData& xs_;
+  double ws_;
+  bool movingLeft_;
+  std::vector<WetSegment> wet_;
+  std::vector<Piece> pieces_;
 };

@@ -93,7 +93,15 @@ std::vector<long> LUsolveRowOrder(long n, const Matrix1& A) {
 double Distance(double x1, double y1, double x2, double y2) {
   double d = (x1 - x2) * (x1 - x2);
   d = d + (y1 - y2) * (y1 - y2);
+  // Beyond about 1e154 ft the squares overflow though the distance does not.
+  if (!std::isfinite(d)) return rt::Finite(std::hypot(x1 - x2, y1 - y2));
   return std::sqrt(d);
+}
+
+double Interpolate(double x1, double y1, double x2, double y2, double x) {
+  const double y = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+  if (std::isfinite(y)) return y;
+  return rt::Finite(y1 + (y2 / 2 - y1 / 2) * ((x - x1) / (x2 - x1)) * 2);
 }
 
 double ManningQ(double n, double A, double P, double S) {

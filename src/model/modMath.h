@@ -24,6 +24,11 @@ bool LUsolve(long n, const Matrix1& A, const Vector1& b, Vector1& x, double& max
 // The rows of A in the order the decomposition left them (for tests of the pivot rule).
 std::vector<long> LUsolveRowOrder(long n, const Matrix1& A);
 
+// The ground at station x on the line from (x1, y1) to (x2, y2), x1 < x2,
+// as y1 + (y2 - y1) * (x - x1) / (x2 - x1). Where that product overflows
+// though the elevation does not (stations beyond about 1e154 ft), the
+// fraction is taken first; an elevation beyond a double raises Overflow (6).
+double Interpolate(double x1, double y1, double x2, double y2, double x);
 double Distance(double x1, double y1, double x2, double y2);
 
 // Manning's discharge in U.S. units: (1.486 / n) A^(5/3) sqrt(S) / P^(2/3).

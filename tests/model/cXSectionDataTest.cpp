@@ -359,6 +359,27 @@ TEST(cXSectionDataHydraulics, SplitSharesAddUpAndGrowWithStation) {
   }
 }
 
+TEST(cXSectionDataHydraulics, StationSplitEqualsTheFullSplitBitForBit) {
+  // The floodway searches read one share of the split for many stations at one
+  // surface; the per-surface splitter must give exactly the same numbers.
+  cXSectionData xs = Section({{"0", "10", "0.03"}, {"5", "3", ""}, {"5", "1", ""}, {"12", "0", "0.04"},
+                              {"18", "5", ""}, {"25", "2", ""}, {"25", "2", ""}, {"31", "2", "0.06"},
+                              {"33.3", "4.1", ""}, {"40", "10", ""}});
+  for (double ws : {0.00005, 2.0, 4.5, 7.0, 10.0, 600.0}) {
+    for (double fixed : {-1.0, 5.0, 13.7, 25.0, 41.0}) {
+      const cXSectionData::StationSplit left(xs, ws, fixed, true), right(xs, ws, fixed, false);
+      double st = -1.3;
+      for (int k = 0; k < 450; ++k, st = st + 0.1) {
+        for (double s : {st, std::floor(st)}) {
+          SCOPED_TRACE(testing::Message() << "ws " << ws << " fixed " << fixed << " station " << s);
+          EXPECT_EQ(left.QBeyond(s), Q(xs, ws, s, fixed).qDist[0]);
+          EXPECT_EQ(right.QBeyond(s), Q(xs, ws, fixed, s).qDist[2]);
+        }
+      }
+    }
+  }
+}
+
 TEST(cXSectionDataHydraulics, CrossedSplitStationsGiveNoFlowToNegativeMiddle) {
   cXSectionData xs = Box();
   QResult r = Q(xs, 5, 8, 2);
