@@ -2,11 +2,14 @@
 # and runs every test. Both install the Debian packages they need first.
 
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev fonts-liberation fontconfig poppler-utils
+            libbenchmark-dev fonts-liberation fontconfig poppler-utils clang libclang-rt-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build build-asan
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test deps build build-asan build-fuzz fuzz
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -25,9 +28,27 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 run: build
 	./build/default/src/zbb
 
-test: build build-asan
+# The tests, then a seeded run of a few seconds of every fuzz target.
+test: build build-asan build-fuzz
 	ctest --preset default
 	ctest --preset asan
+	ctest --preset fuzz
+
+# Every fuzz target for FUZZ_SECONDS, keeping what it learns in build/fuzz/fuzz/corpus;
+# a failing input is left in build/fuzz as crash-* or timeout-*.
+fuzz: build-fuzz
+	@for t in $$(cd build/fuzz/fuzz && ls fuzz_* | grep -v '\.'); do \
+	  echo "== $$t"; \
+	  ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+	    build/fuzz/fuzz/corpus/$$t $$( [ -d fuzz/seeds/$$t ] && echo fuzz/seeds/$$t ) > build/fuzz/$$t.log 2>&1; \
+	  rc=$$?; grep -E "^(stat::number_of_executed_units|Done )" build/fuzz/$$t.log; \
+	  if [ $$rc != 0 ]; then tail -40 build/fuzz/$$t.log; exit 1; fi; \
+	done
