@@ -2,15 +2,21 @@
 
 #include <cmath>
 
+#include "runtime/FileFailures.h"
+
 namespace rt {
 
 std::string FailureDescription(int number) {
   switch (number) {
     case kInvalidProcedureCall: return "Invalid procedure call or argument";
     case kOverflow: return "Overflow";
+    case kOutOfMemory: return "Out of memory";
     case kSubscriptOutOfRange: return "Subscript out of range";
     case kDivisionByZero: return "Division by zero";
     case kTypeMismatch: return "Type mismatch";
+    case kInputPastEndOfFile: return "Input past end of file";
+    case kPathFileAccessError: return "Path/File access error";
+    case kInvalidPropertyValue: return "Invalid property value";
     case kObjectNotSet: return "Object variable or With block variable not set";
     default: return "Application-defined or object-defined error";
   }
