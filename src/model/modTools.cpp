@@ -21,6 +21,19 @@ std::string GetVersionString() {
   return "v" + std::to_string(kMajor) + "." + std::to_string(kMinor) + "." + std::to_string(kRevision);
 }
 
+std::string ReplaceDoubleQuotes(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return {};
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '"')
+      out += "''";
+    else
+      out += c;
+  }
+  return out;
+}
+
 void MultiplyTextValues(const std::string& first, const std::string& second, std::string& productText,
                         double& product, bool& success) {
   success = false;

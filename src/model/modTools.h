@@ -10,6 +10,11 @@ namespace modTools {
 // "v2.0.0" for this release.
 std::string GetVersionString();
 
+// A text made safe for the project file, whose quoted texts cannot hold a
+// double quote: empty or blank-only text becomes empty; otherwise every double
+// quote becomes two apostrophes and the blanks at the ends stay.
+std::string ReplaceDoubleQuotes(const std::string& text);
+
 // Multiplies two numbers typed as text. On success sets product, its general
 // text and success = true; a text that is not numeric leaves product and
 // productText untouched with success = false. The texts are not trimmed here.

@@ -78,6 +78,13 @@ TEST(modTools, VersionAndTextProduct) {
   }
 }
 
+TEST(modTools, ReplaceDoubleQuotes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\"b", "a''b"}, {"\"0.035\"\"", "''0.035''''"}, {"   ", ""}, {"", ""}, {"  x  ", "  x  "},
+      {"two\r\nlines \"", "two\r\nlines ''"}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(modTools::ReplaceDoubleQuotes(in), out) << in;
+}
+
 TEST(cWSLine, SegmentsAndPoints) {
   cWSLine line;
   EXPECT_EQ(line.NumberOfLines(), 0);
