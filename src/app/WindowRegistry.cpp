@@ -6,6 +6,7 @@
 
 #include "app/MDIMain.h"
 #include "app/frmSiteID.h"
+#include "project_file/FileHandling.h"
 #include "runtime/RuntimeFailure.h"
 #include "windows/backwater/frmBWBridgeValleyPlot.h"
 #include "windows/backwater/frmBWValleyPlot.h"
@@ -167,6 +168,7 @@ void RegisterKnownWindows() {
   Known(WindowId::frmFloodWay, DataWindow<frmFloodWay>(&frmFloodWay::ClearData));
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
   Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
+  if (!FindProjectFile()) RegisterProjectFile(FileHandling::ShellHooks());
 }
 
 }  // namespace app

@@ -1,0 +1,496 @@
+#include "project_file/FileHandling.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <functional>
+
+#include "app/ErrorBox.h"
+#include "app/MDIMain.h"
+#include "app/frmSiteID.h"
+#include "app/modMain.h"
+#include "model/cPiers.h"
+#include "model/modPiers.h"
+#include "platform/AtomicFile.h"
+#include "platform/BusyPointer.h"
+#include "platform/FileDialogs.h"
+#include "platform/FlexGrid.h"
+#include "platform/Messages.h"
+#include "runtime/NumText.h"
+#include "runtime/FileFailures.h"
+#include "runtime/RuntimeFailure.h"
+#include "runtime/Text.h"
+#include "windows/input/InputWindowKit.h"
+#include "windows/input/frmBridgeRiverValley.h"
+#include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmPiers.h"
+#include "windows/input/frmXSectionData.h"
+
+namespace FileHandling {
+namespace {
+
+using ProjectFormat::Build;
+using ProjectFormat::Record;
+using ProjectFormat::Tag;
+using Records = std::vector<Record>;
+
+static_assert(ProjectFormat::kMaxGridRows == FlexGrid::kMaxRows, "the format keeps rows within the grids' limit");
+
+constexpr const char* kNotAProjectFile =
+    "The file selected does not appear to be an Zelo Bridge Backwater software data file.";
+constexpr const char* kNotEnglishUnits =
+    "The file selected is an Zelo Bridge Backwater software data file, but not for the English Units version of "
+    "the program. You might try the Metric Units version of the program.";
+constexpr const char* kTooLarge = "The file selected is too large to be an Zelo Bridge Backwater software data file.";
+
+// The length carried from a pier-length record to the next pier record.
+double gPendingPierLength = 0;
+
+// --- controls as texts -----------------------------------------------------
+
+std::string Trimmed(const QLineEdit* box) { return InputWindowKit::TrimmedText(box); }
+std::string Trimmed(const QLabel* label) { return InputWindowKit::TrimmedText(label); }
+std::string Trimmed(const QComboBox* box) { return rt::Trim(box->currentText().toStdString()); }
+void Set(QLineEdit* box, const std::string& text) { InputWindowKit::SetText(box, text); }
+void SetTrimmed(QLineEdit* box, const std::string& text) { InputWindowKit::SetText(box, rt::Trim(text)); }
+void Set(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+
+// --- point grids -----------------------------------------------------------
+
+// One record per row that holds a point, numbered 1, 2, 3 ... without the blank
+// rows between; columns 1..cols, trimmed.
+void WritePoints(Records& out, Tag tag, const FlexGrid& g, int cols, bool valleyKind) {
+  int32_t k = 0;
+  for (long row = 1; row < g.Rows(); ++row) {
+    std::array<std::string, 3> cell;
+    bool any = false;
+    for (int c = 1; c <= cols; ++c) {
+      cell[c - 1] = rt::Trim(g.TextMatrix(row, c));
+      any = any || !cell[c - 1].empty();
+    }
+    if (!any) continue;
+    Build b(tag);
+    if (valleyKind) b.I(ProjectFormat::kValleyPointKind);
+    b.I(++k);
+    for (int c = 0; c < cols; ++c) b.T(cell[c]);
+    out.push_back(std::move(b));
+  }
+}
+
+// Point k into row k, growing the grid (and numbering its new rows) when needed.
+void ApplyPoint(FlexGrid& g, const Record& r, size_t numberField, int cols) {
+  const long k = r.Int(numberField);
+  if (k < 1) return;
+  if (k > g.Rows() - 1) {
+    const long first = g.Rows();
+    g.setRows(k + 1);
+    for (long row = first; row <= k; ++row) g.setTextMatrix(row, 0, rt::FormatInt(row));
+  }
+  for (int c = 1; c <= cols; ++c) g.setTextMatrix(k, c, r.Text(numberField + c));
+}
+
+// --- the sections ------------------------------------------------------------
+
+// One section of the file: the tags it reads and writes, the writer (controls
+// to records, in the order of writing) and the applier (one record to controls).
+struct Section {
+  std::vector<Tag> tags;
+  std::function<void(Records&)> write;
+  std::function<void(const Record&)> apply;
+};
+
+// Runs f on the window when it exists in this run.
+template <class W, class F>
+void With(F&& f) {
+  if (W* w = W::Instance()) f(*w);
+}
+
+std::vector<Section> SiteSections() {
+  std::vector<Section> s;
+  s.push_back({{Tag::SiteIdCounty},
+               [](Records& out) {
+                 With<frmSiteID>([&](frmSiteID& w) { out.push_back(Build(Tag::SiteIdCounty).T(Trimmed(w.cmboCounty))); });
+               },
+               [](const Record& r) {
+                 With<frmSiteID>([&](frmSiteID& w) { w.cmboCounty->setEditText(QString::fromStdString(r.Text(0))); });
+               }});
+  s.push_back({{Tag::SiteIdOtherInfo},
+               [](Records& out) {
+                 With<frmSiteID>([&](frmSiteID& w) {
+                   for (int i = 0; i < modSiteID::kNumSiteTexts; ++i)
+                     out.push_back(Build(Tag::SiteIdOtherInfo).I(i).T(Trimmed(w.txtSiteID[i])));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmSiteID>([&](frmSiteID& w) {
+                   const int32_t i = r.Int(0);
+                   if (i >= 0 && i < modSiteID::kNumSiteTexts) Set(w.txtSiteID[i], r.Text(1));
+                 });
+               }});
+  s.push_back({{Tag::SiteIdProjectDate},
+               [](Records& out) {
+                 With<frmSiteID>(
+                     [&](frmSiteID& w) { out.push_back(Build(Tag::SiteIdProjectDate).T(rt::FormatDate(w.DateValue()))); });
+               },
+               [](const Record& r) {
+                 With<frmSiteID>([&](frmSiteID& w) {
+                   if (const auto d = rt::ParseDate(r.Text(0))) w.setDateValue(*d);
+                 });
+               }});
+  return s;
+}
+
+Section SiteCommentsSection() {
+  return {{Tag::SiteIdComments},
+          [](Records& out) {
+            // Not trimmed: the comments keep their blanks and line breaks.
+            With<frmSiteID>([&](frmSiteID& w) { out.push_back(Build(Tag::SiteIdComments).T(w.CommentsText())); });
+          },
+          [](const Record& r) { With<frmSiteID>([&](frmSiteID& w) { w.setCommentsText(r.Text(0)); }); }};
+}
+
+std::vector<Section> ValleySections() {
+  std::vector<Section> s;
+  s.push_back({{Tag::CrossSectionData},
+               [](Records& out) {
+                 With<frmXSectionData>([&](frmXSectionData& w) {
+                   WritePoints(out, Tag::CrossSectionData, *w.grdXSection, 3, true);
+                   // The slope record comes even without points.
+                   out.push_back(Build(Tag::CrossSectionData).I(ProjectFormat::kValleySlopeKind).T(Trimmed(w.txtChannelSlope)));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmXSectionData>([&](frmXSectionData& w) {
+                   if (r.Int(0) == ProjectFormat::kValleyPointKind)
+                     ApplyPoint(*w.grdXSection, r, 1, 3);
+                   else if (r.Int(0) == ProjectFormat::kValleySlopeKind)
+                     Set(w.txtChannelSlope, r.Text(1));
+                 });
+               }});
+  s.push_back({{Tag::ValleyOverbankData},
+               [](Records& out) {
+                 With<frmXSectionData>([&](frmXSectionData& w) {
+                   out.push_back(Build(Tag::ValleyOverbankData)
+                                     .T(Trimmed(w.txtValleyOverBanks[0]))
+                                     .T(Trimmed(w.txtValleyOverBanks[1])));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmXSectionData>([&](frmXSectionData& w) {
+                   SetTrimmed(w.txtValleyOverBanks[0], r.Text(0));
+                   SetTrimmed(w.txtValleyOverBanks[1], r.Text(1));
+                 });
+               }});
+  return s;
+}
+
+std::vector<Section> BridgeSections() {
+  std::vector<Section> s;
+  s.push_back({{Tag::BridgePoint},
+               [](Records& out) {
+                 With<frmBridgeXSection>(
+                     [&](frmBridgeXSection& w) { WritePoints(out, Tag::BridgePoint, *w.grdBridgeXSection, 2, false); });
+               },
+               [](const Record& r) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) { ApplyPoint(*w.grdBridgeXSection, r, 0, 2); });
+               }});
+  // Left station, right station, left elevation, right elevation of the bottom of the deck.
+  s.push_back({{Tag::BridgeDeck},
+               [](Records& out) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   out.push_back(Build(Tag::BridgeDeck)
+                                     .T(Trimmed(w.txtAbutStation[0]))
+                                     .T(Trimmed(w.txtAbutStation[1]))
+                                     .T(Trimmed(w.txtAbutElev[0]))
+                                     .T(Trimmed(w.txtAbutElev[1])));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   Set(w.txtAbutStation[0], r.Text(0));
+                   Set(w.txtAbutStation[1], r.Text(1));
+                   Set(w.txtAbutElev[0], r.Text(2));
+                   Set(w.txtAbutElev[1], r.Text(3));
+                 });
+               }});
+  s.push_back({{Tag::BridgeAbutmentScourElev},
+               [](Records& out) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   out.push_back(Build(Tag::BridgeAbutmentScourElev)
+                                     .T(Trimmed(w.txtElevAbutScour[0]))
+                                     .T(Trimmed(w.txtElevAbutScour[1])));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   SetTrimmed(w.txtElevAbutScour[0], r.Text(0));
+                   SetTrimmed(w.txtElevAbutScour[1], r.Text(1));
+                 });
+               }});
+  s.push_back({{Tag::BridgeAbutmentType},
+               [](Records& out) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   out.push_back(Build(Tag::BridgeAbutmentType).I(w.CmboAbutments->currentIndex()));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   // Staging refused positions past the list; a negative one leaves no type chosen.
+                   if (r.Int(0) >= 0 && r.Int(0) < w.CmboAbutments->count()) w.CmboAbutments->setCurrentIndex(r.Int(0));
+                 });
+               }});
+  s.push_back({{Tag::BridgeLowStructure},
+               [](Records& out) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) {
+                   out.push_back(Build(Tag::BridgeLowStructure).T(Trimmed(w.txtLowStructureElevation)));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeXSection>([&](frmBridgeXSection& w) { Set(w.txtLowStructureElevation, r.Text(0)); });
+               }});
+  return s;
+}
+
+// The pier set: a length record, then the pier, for each active pier in station order.
+Section PierSection() {
+  return {{Tag::PierLength, Tag::Pier},
+          [](Records& out) {
+            cPiers& piers = modPiers::GetPiers();
+            piers.SortAscending();
+            for (long i = 1; i <= piers.NumActivePiers(); ++i) {
+              const long p = piers.SortedIndex(i);
+              out.push_back(Build(Tag::PierLength).D(piers.PierLength(p)));
+              out.push_back(Build(Tag::Pier)
+                                .D(piers.PierStation(p))
+                                .D(piers.PierTOP(p))
+                                .D(piers.PierWidth(p))
+                                .I(static_cast<int32_t>(piers.PierType(p))));
+            }
+          },
+          [](const Record& r) {
+            if (r.tag == Tag::PierLength) {
+              gPendingPierLength = r.Number(0);
+              return;
+            }
+            modPiers::GetPiers().AddAPier(r.Number(0), r.Number(1), r.Int(3), r.Number(2), gPendingPierLength);
+            gPendingPierLength = 0;
+          }};
+}
+
+std::vector<Section> BridgeRiverValleySections() {
+  std::vector<Section> s;
+  s.push_back({{Tag::BridgeRiverAngle},
+               [](Records& out) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   out.push_back(Build(Tag::BridgeRiverAngle).T(Trimmed(w.txtBridgeRiverAngle)));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) { SetTrimmed(w.txtBridgeRiverAngle, r.Text(0)); });
+               }});
+  s.push_back({{Tag::BridgeRiverValleyOffsets},
+               [](Records& out) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   out.push_back(Build(Tag::BridgeRiverValleyOffsets)
+                                     .T(Trimmed(w.txtChannelStation[0]))
+                                     .T(Trimmed(w.txtChannelStation[1]))
+                                     .T(Trimmed(w.txtElevAdjustment)));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   Set(w.txtChannelStation[0], r.Text(0));
+                   Set(w.txtChannelStation[1], r.Text(1));
+                   Set(w.txtElevAdjustment, r.Text(2));
+                 });
+               }});
+  s.push_back({{Tag::BridgeValleyDatums},
+               [](Records& out) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   out.push_back(Build(Tag::BridgeValleyDatums).T(Trimmed(w.txtDatum[0])).T(Trimmed(w.txtDatum[1])));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   Set(w.txtDatum[0], r.Text(0));
+                   Set(w.txtDatum[1], r.Text(1));
+                 });
+               }});
+  s.push_back({{Tag::ValleyToBridgeSlopeDistance},
+               [](Records& out) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   out.push_back(Build(Tag::ValleyToBridgeSlopeDistance)
+                                     .T(Trimmed(w.lblCopyChannelSlope))
+                                     .T(Trimmed(w.txtValleyToBridgeDistance)));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmBridgeRiverValley>([&](frmBridgeRiverValley& w) {
+                   Set(w.lblCopyChannelSlope, r.Text(0));
+                   Set(w.txtValleyToBridgeDistance, r.Text(1));
+                 });
+               }});
+  return s;
+}
+
+// The angle of attack: its list position as a whole number in a text field.
+Section AngleOfAttackSection() {
+  return {{Tag::ScourPierInfo},
+          [](Records& out) {
+            With<frmPiers>([&](frmPiers& w) {
+              out.push_back(Build(Tag::ScourPierInfo).T(rt::FormatInt(w.cmboAngleOfAttack->currentIndex())));
+            });
+          },
+          [](const Record& r) {
+            With<frmPiers>([&](frmPiers& w) {
+              const auto value = rt::ParseNumber(r.Text(0));
+              if (!value) return;
+              const double p = rt::RoundHalfEven(*value);
+              if (p < 0 || p > w.cmboAngleOfAttack->count() - 1) return;
+              // Selecting runs the list's own handling: the sketch is redrawn at that angle.
+              w.cmboAngleOfAttack->setCurrentIndex(static_cast<int>(p));
+            });
+          }};
+}
+
+// The sections in the order of writing.
+const std::vector<Section>& Sections() {
+  static const std::vector<Section> sections = [] {
+    std::vector<Section> all;
+    auto add = [&all](std::vector<Section> more) {
+      for (auto& s : more) all.push_back(std::move(s));
+    };
+    add(SiteSections());             // 1-3
+    add(ValleySections());           // 6, 7
+    add(BridgeSections());           // 12-16
+    add({PierSection()});            // 17
+    add(BridgeRiverValleySections());  // 18-21
+    add({SiteCommentsSection()});    // 25
+    add({AngleOfAttackSection()});   // 39
+    return all;
+  }();
+  return sections;
+}
+
+const Section* SectionOf(Tag tag) {
+  static const auto index = [] {
+    std::array<const Section*, ProjectFormat::kTagCount> byTag{};
+    for (const Section& s : Sections())
+      for (Tag t : s.tags) byTag[static_cast<size_t>(t)] = &s;
+    return byTag;
+  }();
+  return index[static_cast<size_t>(tag)];
+}
+
+// After the records: lay out and refresh the windows they may have filled.
+void LayOutAfterReading() {
+  With<frmPiers>([](frmPiers& w) { w.ClearData(); });
+}
+
+QWidget* MainWindow() { return MDIMain::Instance(); }
+
+}  // namespace
+
+Records ProjectRecords() {
+  Records out;
+  for (const Section& s : Sections()) s.write(out);
+  return out;
+}
+
+void ApplyRecords(const Records& records) {
+  gPendingPierLength = 0;
+  for (const Record& r : records)
+    if (const Section* s = SectionOf(r.tag)) s->apply(r);
+  LayOutAfterReading();
+}
+
+void SaveProjectAs() {
+  FileDialogRequest request;
+  request.filter = "Zelo Bridge Backwater(*.qvx)|*.qvx|All Files(*.*)|*.*";
+  request.filterIndex = 1;
+  request.overwritePrompt = true;
+  const std::string name = rt::Trim(FileDialogs::ShowSave(request));
+  if (name.empty()) return;
+  SaveProject(name);
+}
+
+void SaveProject(const std::string& path) {
+  try {
+    {
+      BusyPointer busy(MainWindow());
+      AtomicFile::WriteBytes(path, ProjectFormat::ProjectBytes(ProjectRecords()));
+    }
+    // Only a file written whole names the project.
+    modMain::gProjectFilePath = path;
+    modMain::SetMainCaption();
+  } catch (...) {
+    app::ShowCurrentError(app::ErrorStyle::kPlainNumberFirst);
+  }
+}
+
+bool ReadProject(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (QFileInfo(name).size() > static_cast<qint64>(ProjectFormat::kMaxFileBytes)) {
+    Messages::Show(kTooLarge);
+    return false;
+  }
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) rt::Fail(rt::kPathFileAccessError);
+  const QByteArray bytes = file.read(static_cast<qint64>(ProjectFormat::kMaxFileBytes) + 1);
+  file.close();
+
+  BusyPointer busy(MainWindow());
+  const ProjectFormat::Staged staged =
+      ProjectFormat::StageProject(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  switch (staged.outcome) {
+    case ProjectFormat::Outcome::kNotProject:
+      BusyPointer::RestoreAll();
+      Messages::Show(kNotAProjectFile);
+      return false;
+    case ProjectFormat::Outcome::kWrongUnits:
+      BusyPointer::RestoreAll();
+      Messages::Show(kNotEnglishUnits);
+      return false;
+    case ProjectFormat::Outcome::kTooLarge:
+      BusyPointer::RestoreAll();
+      Messages::Show(kTooLarge);
+      return false;
+    case ProjectFormat::Outcome::kFailed:
+      throw rt::RuntimeFailure(staged.failureNumber, staged.failureDescription);
+    case ProjectFormat::Outcome::kStaged:
+      break;
+  }
+  // The whole file is staged: only now does the open project change.
+  modMain::ResetProject();
+  ApplyRecords(staged.records);
+  // The path names the file only once every record is in place, so Save can
+  // never put a partial project over it.
+  modMain::gProjectFilePath = path;
+  modMain::SetMainCaption();
+  return true;
+}
+
+void OpenProject() {
+  while (true) {
+    FileDialogRequest request;
+    request.filter = "Zelo Bridge Backwater (*.qvx)|*.qvx|All Files (*.*)|*.*";
+    request.filterIndex = 1;
+    request.fileMustExist = true;
+    const std::string name = rt::Trim(FileDialogs::ShowOpen(request));
+    if (name.empty()) return;
+    if (ReadProject(name)) return;
+  }
+}
+
+app::ProjectFileHooks ShellHooks() {
+  app::ProjectFileHooks h;
+  h.OpenProject = [] { OpenProject(); };
+  h.SaveProject = [](std::string& path) { SaveProject(path); };
+  h.SaveProjectAs = [] { SaveProjectAs(); };
+  return h;
+}
+
+}  // namespace FileHandling
