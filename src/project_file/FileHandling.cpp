@@ -26,6 +26,7 @@
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmXSectionData.h"
 
@@ -336,6 +337,35 @@ std::vector<Section> BridgeRiverValleySections() {
   return s;
 }
 
+// Both road grade profiles: the points, then the flow skew, left overbank first.
+std::vector<Section> RoadGradeSections() {
+  std::vector<Section> s;
+  const auto side = [&s](Tag pointTag, Tag skewTag, FlexGrid* frmOverFlowProfile::*grid,
+                         QLineEdit* frmOverFlowProfile::*skew) {
+    s.push_back({{pointTag},
+                 [pointTag, grid](Records& out) {
+                   With<frmOverFlowProfile>(
+                       [&](frmOverFlowProfile& w) { WritePoints(out, pointTag, *(w.*grid), 2, false); });
+                 },
+                 [grid](const Record& r) {
+                   With<frmOverFlowProfile>([&](frmOverFlowProfile& w) { ApplyPoint(*(w.*grid), r, 0, 2); });
+                 }});
+    s.push_back({{skewTag},
+                 [skewTag, skew](Records& out) {
+                   With<frmOverFlowProfile>(
+                       [&](frmOverFlowProfile& w) { out.push_back(Build(skewTag).T(Trimmed(w.*skew))); });
+                 },
+                 [skew](const Record& r) {
+                   With<frmOverFlowProfile>([&](frmOverFlowProfile& w) { Set(w.*skew, r.Text(0)); });
+                 }});
+  };
+  side(Tag::RoadGradePointL, Tag::RoadGradeSkewL, &frmOverFlowProfile::grdRoadGradeProfile,
+       &frmOverFlowProfile::txtFlowSkew);
+  side(Tag::RoadGradePointR, Tag::RoadGradeSkewR, &frmOverFlowProfile::grdRoadGradeProfileR,
+       &frmOverFlowProfile::txtFlowSkewR);
+  return s;
+}
+
 // The angle of attack: its list position as a whole number in a text field.
 Section AngleOfAttackSection() {
   return {{Tag::ScourPierInfo},
@@ -369,6 +399,7 @@ const std::vector<Section>& Sections() {
     add({PierSection()});            // 17
     add(BridgeRiverValleySections());  // 18-21
     add({SiteCommentsSection()});    // 25
+    add(RoadGradeSections());        // 27-30
     add({AngleOfAttackSection()});   // 39
     return all;
   }();

@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmXSectionData.h"
 
@@ -52,6 +53,7 @@ class ProjectFileTest : public ShellTest {
   static frmBridgeXSection& Bridge() { return *frmBridgeXSection::Instance(); }
   static frmBridgeRiverValley& Brv() { return *frmBridgeRiverValley::Instance(); }
   static frmPiers& Piers() { return *frmPiers::Instance(); }
+  static frmOverFlowProfile& Road() { return *frmOverFlowProfile::Instance(); }
 
   QTemporaryDir dir;
 };
