@@ -13,6 +13,8 @@
 #include "app/frmSiteID.h"
 #include "app/modMain.h"
 #include "model/cPiers.h"
+#include "compute/modUSGSEash2001.h"
+#include "compute/modUSGSLara1987.h"
 #include "model/modPiers.h"
 #include "platform/AtomicFile.h"
 #include "platform/BusyPointer.h"
@@ -28,6 +30,9 @@
 #include "windows/input/frmBridgeXSection.h"
 #include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
+#include "windows/input/frmSoilD50.h"
+#include "windows/input/frmUSGSEash2001.h"
+#include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
 
 namespace FileHandling {
@@ -151,6 +156,85 @@ Section SiteCommentsSection() {
             With<frmSiteID>([&](frmSiteID& w) { out.push_back(Build(Tag::SiteIdComments).T(w.CommentsText())); });
           },
           [](const Record& r) { With<frmSiteID>([&](frmSiteID& w) { w.setCommentsText(r.Text(0)); }); }};
+}
+
+// A regression window: kind 0 the areas of regions 1..n and the total at n + 1,
+// kind 1 the discharges of return periods 1..m; the Eash window adds kinds 2-4.
+void WriteRegression(Records& out, Tag tag, RegionalQsWindow& w, long regions, long rps) {
+  for (long i = 1; i <= regions; ++i) out.push_back(Build(tag).I(0).I(i).T(Trimmed(w.TxtDA[i - 1])));
+  out.push_back(Build(tag).I(0).I(regions + 1).T(Trimmed(w.lblTotalDA)));
+  for (long i = 1; i <= rps; ++i) out.push_back(Build(tag).I(1).I(i).T(rt::Trim(w.grdQs->TextMatrix(i, 1))));
+}
+
+// Kinds 0 and 1; false for any other kind, which the window itself may take.
+bool ApplyRegression(const Record& r, RegionalQsWindow& w, long regions, long rps) {
+  const int32_t kind = r.Int(0), index = r.Int(1);
+  if (kind == 0) {
+    if (index >= 1 && index <= regions && index <= static_cast<long>(w.TxtDA.size()))
+      Set(w.TxtDA[index - 1], r.Text(2));
+    else if (index == regions + 1)
+      Set(w.lblTotalDA, r.Text(2));
+    return true;
+  }
+  if (kind == 1) {
+    if (index >= 1 && index <= rps && index < w.grdQs->Rows()) w.grdQs->setTextMatrix(index, 1, r.Text(2));
+    return true;
+  }
+  return false;
+}
+
+std::vector<Section> RegressionSections() {
+  std::vector<Section> s;
+  s.push_back({{Tag::UsgsLara1987},
+               [](Records& out) {
+                 With<frmUSGSLara1987>([&](frmUSGSLara1987& w) {
+                   WriteRegression(out, Tag::UsgsLara1987, w, modUSGSLara1987::NumLara1987Regions(),
+                                   modUSGSLara1987::NumLara1987RPs());
+                 });
+               },
+               [](const Record& r) {
+                 With<frmUSGSLara1987>([&](frmUSGSLara1987& w) {
+                   ApplyRegression(r, w, modUSGSLara1987::NumLara1987Regions(), modUSGSLara1987::NumLara1987RPs());
+                 });
+               }});
+  s.push_back({{Tag::UsgsEash2001},
+               [](Records& out) {
+                 With<frmUSGSEash2001>([&](frmUSGSEash2001& w) {
+                   WriteRegression(out, Tag::UsgsEash2001, w, modUSGSEash2001::NumEash2001Regions(),
+                                   modUSGSEash2001::NumEash2001RPs());
+                   out.push_back(Build(Tag::UsgsEash2001).I(2).I(1).T(Trimmed(w.TxtWSChar[0])));
+                   out.push_back(Build(Tag::UsgsEash2001).I(3).I(1).T(Trimmed(w.TxtWSChar[1])));
+                   out.push_back(Build(Tag::UsgsEash2001).I(4).I(1).T(Trimmed(w.lblDMLFraction)));
+                 });
+               },
+               [](const Record& r) {
+                 With<frmUSGSEash2001>([&](frmUSGSEash2001& w) {
+                   if (ApplyRegression(r, w, modUSGSEash2001::NumEash2001Regions(), modUSGSEash2001::NumEash2001RPs()))
+                     return;
+                   // Whatever the index.
+                   if (r.Int(0) == 2) Set(w.TxtWSChar[0], r.Text(2));
+                   if (r.Int(0) == 3) Set(w.TxtWSChar[1], r.Text(2));
+                   if (r.Int(0) == 4) Set(w.lblDMLFraction, r.Text(2));
+                 });
+               }});
+  return s;
+}
+
+Section SoilSection() {
+  return {{Tag::SoilClassD50},
+          [](Records& out) {
+            With<frmSoilD50>([&](frmSoilD50& w) {
+              out.push_back(
+                  Build(Tag::SoilClassD50).T(Trimmed(w.txtSoilClass)).T(Trimmed(w.txtD50)).T(Trimmed(w.txtD95)));
+            });
+          },
+          [](const Record& r) {
+            With<frmSoilD50>([&](frmSoilD50& w) {
+              SetTrimmed(w.txtSoilClass, r.Text(0));
+              SetTrimmed(w.txtD50, r.Text(1));
+              SetTrimmed(w.txtD95, r.Text(2));
+            });
+          }};
 }
 
 std::vector<Section> ValleySections() {
@@ -394,12 +478,14 @@ const std::vector<Section>& Sections() {
       for (auto& s : more) all.push_back(std::move(s));
     };
     add(SiteSections());             // 1-3
+    add(RegressionSections());       // 4, 5
     add(ValleySections());           // 6, 7
     add(BridgeSections());           // 12-16
     add({PierSection()});            // 17
     add(BridgeRiverValleySections());  // 18-21
     add({SiteCommentsSection()});    // 25
     add(RoadGradeSections());        // 27-30
+    add({SoilSection()});            // 33
     add({AngleOfAttackSection()});   // 39
     return all;
   }();
