@@ -20,6 +20,8 @@
 #include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
 #include "windows/input/modD50Values.h"
+#include "windows/scour/frmScour.h"
+#include "windows/scour/frmScourOT.h"
 #include "windows/valley/frmFloodWay.h"
 #include "windows/valley/frmValleyStageCalcs.h"
 #include "windows/valley/frmXSectionRatingCurve.h"
@@ -168,6 +170,8 @@ void RegisterKnownWindows() {
   Known(WindowId::frmFloodWay, DataWindow<frmFloodWay>(&frmFloodWay::ClearData));
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
   Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
+  Known(WindowId::frmScour, DataWindow<frmScour>(&frmScour::ClearData));
+  Known(WindowId::frmScourOT, DataWindow<frmScourOT>(&frmScourOT::ClearData));
   if (!FindProjectFile()) RegisterProjectFile(FileHandling::ShellHooks());
 }
 

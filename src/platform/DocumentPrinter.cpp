@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/FlexGrid.h"
 #include "platform/PrinterSurface.h"
@@ -179,19 +180,29 @@ void DocumentPrinter::Layout(Surface& s) {
         continue;
       }
       const GridCopy& g = b.grid;
-      double total = 0;
-      for (double w : g.colWidth) total += w;
-      const double scale = total > right - left ? (right - left) / total : 1.0;
       s.setFontName(g.fontName);
-      s.setFontSize(std::max(1.0, g.fontSize * scale));
+      s.setFontSize(g.fontSize);
       s.setFontBold(g.fontBold);
+      // A column is never narrower on paper than its texts there: the paper's
+      // font measures a little wider than the screen's it was fitted to.
+      std::vector<double> colWidth = g.colWidth;
+      for (long c = 0; c < g.cols; ++c) {
+        if (colWidth[c] <= 0) continue;
+        for (long r = 0; r < g.rows; ++r)
+          for (const auto& line : SplitLines(g.cells[r][c]))
+            colWidth[c] = std::max(colWidth[c], std::ceil(s.TextWidth(line)) + 2 * 60 + 15);
+      }
+      double total = 0;
+      for (double w : colWidth) total += w;
+      const double scale = total > right - left ? (right - left) / total : 1.0;
+      s.setFontSize(std::max(1.0, g.fontSize * scale));
       const double pad = 60 * scale;
 
       auto drawRow = [&](long r) {
         const double h = g.rowHeight[r] * scale;
         double x = left;
         for (long c = 0; c < g.cols; ++c) {
-          const double w = g.colWidth[c] * scale;
+          const double w = colWidth[c] * scale;
           if (w <= 0) continue;
           const bool fixed = r < g.fixedRows || c < g.fixedCols;
           if (fixed) s.BoxFilled(x, y, x + w, y + h, kFixedShade);

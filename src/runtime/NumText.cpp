@@ -200,6 +200,42 @@ std::string FormatFixed(double value, int decimals, bool grouped) {
   return out;
 }
 
+std::string FormatScientific(double value, int decimals) {
+  if (!std::isfinite(value)) Fail(kOverflow);
+  if (decimals < 0) decimals = 0;
+  std::string digits = "0";
+  int exp = 0;
+  if (value != 0.0) {
+    Decimal15 d = ToDecimal15(value);
+    digits = d.digits;
+    exp = d.exponent;
+  }
+  const size_t keep = static_cast<size_t>(decimals) + 1;
+  bool roundUp = false;
+  if (keep < digits.size()) {
+    roundUp = digits[keep] >= '5';
+    digits.resize(keep);
+  }
+  while (digits.size() < keep) digits += '0';
+  if (roundUp) {
+    long k = static_cast<long>(keep) - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k >= 0) {
+      ++digits[k];
+    } else {
+      digits = "1" + digits.substr(0, keep - 1);
+      ++exp;
+    }
+  }
+  std::string out = value < 0 ? "-" : "";
+  out += digits.substr(0, 1);
+  if (decimals > 0) out += "." + digits.substr(1);
+  out += exp < 0 ? "E-" : "E+";
+  std::string e = std::to_string(std::abs(exp));
+  if (e.size() < 2) e = "0" + e;
+  return out + e;
+}
+
 std::string FormatSignReserving(double value) {
   return (value < 0 ? "" : " ") + FormatGeneral(value);
 }

@@ -29,6 +29,11 @@ std::string FormatInt(long long value);
 // half away from zero (1.005 -> "1.01"); optional "," grouping; never "-0.00".
 std::string FormatFixed(double value, int decimals, bool grouped = false);
 
+// Scientific form: a mantissa with `decimals` decimals (rounded half away from
+// zero on the 15-significant-digit decimal form), "E", the exponent's sign and
+// at least two exponent digits (0.05 -> "5.00E-02", 0 -> "0.00E+00").
+std::string FormatScientific(double value, int decimals);
+
 // The sign-reserving form: the general form preceded by a blank for a value
 // that is not negative (7 -> " 7", -7 -> "-7").
 std::string FormatSignReserving(double value);

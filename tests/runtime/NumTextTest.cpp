@@ -77,6 +77,15 @@ TEST(NumberText, FixedDecimals) {
   EXPECT_EQ(rt::FormatSignReserving(0.5), " 0.5");
 }
 
+TEST(NumberText, Scientific) {
+  const std::pair<double, const char*> cases[] = {
+      {0.05, "5.00E-02"}, {0.0999, "9.99E-02"}, {0.09995, "1.00E-01"}, {0, "0.00E+00"},
+      {-0.05, "-5.00E-02"}, {123456, "1.23E+05"}, {1.5e-100, "1.50E-100"},
+  };
+  for (const auto& [v, text] : cases) EXPECT_EQ(rt::FormatScientific(v, 2), text) << v;
+  EXPECT_THROW(rt::FormatScientific(std::nan(""), 2), rt::RuntimeFailure);
+}
+
 TEST(NumberText, NonFiniteNeverBecomesText) {
   EXPECT_THROW(rt::FormatGeneral(std::numeric_limits<double>::infinity()), rt::RuntimeFailure);
   EXPECT_THROW(rt::FormatFixed(std::nan(""), 2), rt::RuntimeFailure);

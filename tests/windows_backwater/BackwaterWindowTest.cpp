@@ -19,35 +19,9 @@ namespace {
 // The fixture crossing computed straight on the model objects, as the windows should hand it over.
 std::unique_ptr<cBackWater> Expected(const std::vector<std::pair<std::string, double>>& designQs,
                                      const std::string& lowStructure = "108") {
-  rt::MemoryGrid vg(6, 4);
-  vg.SetRow(1, {"0", "110", "0.06"});
-  vg.SetRow(2, {"100", "102", "0.035"});
-  vg.SetRow(3, {"150", "95", ""});
-  vg.SetRow(4, {"200", "102", "0.06"});
-  vg.SetRow(5, {"300", "110", ""});
-  auto valley = std::make_shared<cXSectionData>();
-  valley->GetDataFromGrid(vg, "0.002", "100", "200");
-  std::string msg;
-  EXPECT_FALSE(valley->CheckData(msg)) << msg;
-  valley->ProcessRawData();
-  rt::MemoryGrid bg(5, 3);
-  bg.SetRow(1, {"0", "108"});
-  bg.SetRow(2, {"30", "96"});
-  bg.SetRow(3, {"70", "96"});
-  bg.SetRow(4, {"100", "108"});
-  auto bridge = std::make_shared<cBridgeXSection>();
-  bridge->GetDataFromGrid(bg, {"", "", "", ""});
-  bridge->setAbutmentType(1);
-  bridge->setLowStructureElevation(lowStructure);
-  EXPECT_FALSE(bridge->CheckData(msg)) << msg;
-  bridge->ProcessRawData();
-  auto relation = std::make_shared<cBridgeRiverValley>();
-  relation->setBridgeRiverSkew("0");
-  relation->setAlignBridgeStation("50");
-  relation->setAlignValleyStation("150");
-  relation->setValleyToBridgeSlope("0.002");
-  relation->setValleyToBridgeDistance("100");
-  EXPECT_FALSE(relation->DataCheck(msg)) << msg;
+  auto valley = crossing::Valley();
+  auto bridge = crossing::Bridge(lowStructure);
+  auto relation = crossing::Relation();
   auto engine = std::make_unique<cBackWater>();
   for (const auto& [rp, q] : designQs) engine->AddDesignQ(rp, q);
   engine->setValleyXSection(valley);

@@ -1,0 +1,169 @@
+// Printing and exporting the scour results: the two shared menus, one print
+// job per ticked group read back from the PDF printer, and the
+// comma-delimited export.
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ScourFixture.h"
+#include "app/Modal.h"
+#include "model/modSiteID.h"
+#include "windows/scour/frmScourExportMenu.h"
+#include "windows/scour/frmScourPrintMenu.h"
+
+namespace {
+
+class ScourOutputTest : public ScourTest {
+ protected:
+  void SetUp() override {
+    ScourTest::SetUp();
+    ASSERT_TRUE(tmp.isValid());
+    modSiteID::SetSource([] {
+      modSiteID::SiteIDValues v;
+      v.date = rt::Date{2024, 6, 15};
+      v.county = "Polk, é";
+      v.texts[modSiteID::kProjectNumber] = "  P-12 ";
+      v.texts[modSiteID::kOver] = "Elk Creek";
+      return v;
+    });
+  }
+  void TearDown() override {
+    modSiteID::SetSource({});
+    ScourTest::TearDown();
+  }
+  void Compute() {
+    TypeCrossing();
+    AddTwoPiers();
+    TypeDesignQs(scour, {{"10", "150"}, {"100", "12500"}});
+    Click(scour->cmdComputeBackwaters);
+    ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  }
+  // A runner that ticks the menu's boxes as given, presses its go button and
+  // then, if the menu is still open, CANCEL.
+  static app::ModalRunner Tick(std::vector<bool> ticks) {
+    return [ticks](QDialog& d) {
+      auto& menu = dynamic_cast<ScourResultsMenu&>(d);
+      for (int k = 0; k < 3; ++k) menu.chkScourPrintItem[k]->setChecked(ticks[static_cast<size_t>(k)]);
+      d.show();
+      QTest::mouseClick(menu.cmdPrint, Qt::LeftButton);
+      if (d.isVisible()) QTest::mouseClick(menu.cmdCancel, Qt::LeftButton);
+    };
+  }
+  QString Pdf(const char* name) {
+    const QString path = tmp.path() + "/" + name + ".pdf";
+    services.fileNames.push_back(path.toStdString());
+    return path;
+  }
+  static QString PdfText(const QString& file) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    p.waitForFinished(30000);
+    // The PDF's "ffi" ligature read back as its three letters.
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0xFB03), "ffi").simplified();
+  }
+
+  QTemporaryDir tmp;
+};
+
+TEST_F(ScourOutputTest, PrintWithNothingTickedKeepsTheMenuOpen) {
+  bool openAfter = false;
+  app::ScopedModalRunner runner([&](QDialog& d) {
+    auto& menu = dynamic_cast<ScourResultsMenu&>(d);
+    d.show();
+    QTest::mouseClick(menu.cmdPrint, Qt::LeftButton);
+    openAfter = d.isVisible();
+    d.hide();
+  });
+  Click(scour->cmdSendToPrinter);
+  EXPECT_TRUE(openAfter);
+  EXPECT_EQ(LastMessage(), "No results have been selected.");
+  EXPECT_TRUE(services.dialogs.empty());
+  EXPECT_EQ(frmScourPrintMenu::Instance()->windowTitle(), "Scour Results Print Menu");
+  EXPECT_EQ(frmScourPrintMenu::Instance()->CalledFrom(), 1);
+}
+
+TEST_F(ScourOutputTest, EachTickedGroupIsOneJob) {
+  Compute();
+  {
+    app::ScopedModalRunner runner(Tick({false, false, true}));
+    const QString coeffs = Pdf("coefficients");
+    Click(scour->cmdSendToPrinter);
+    const QString text = PdfText(coeffs);
+    EXPECT_TRUE(text.startsWith("SCOUR (NO Overtopping) 6/15/2024, P-12, Polk, é, Elk Creek")) << text.toStdString();
+    // No cell is cut on paper.
+    EXPECT_TRUE(text.contains("Bridge and Pier Coefficients Froehlich & HIRE K1 Theta K2 Left Abutment"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Pier-2 Station:60.00"));
+    EXPECT_EQ(services.dialogs.size(), 1u);
+  }
+  services.dialogs.clear();
+  {
+    app::ScopedModalRunner runner(Tick({true, true, true}));
+    const QString estimates = Pdf("estimates"), details = Pdf("details"), coeffs = Pdf("coefficients2");
+    Click(scour->cmdSendToPrinter);
+    EXPECT_EQ(services.dialogs.size(), 3u);
+    const QString first = PdfText(estimates);
+    EXPECT_TRUE(first.contains("Estimated Scour Depths (ft)")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Piers_Angle of Attack %")) << first.toStdString();
+    EXPECT_TRUE(first.contains("12,500"));
+    EXPECT_TRUE(PdfText(details).contains("Calculation Details"));
+    EXPECT_TRUE(PdfText(details).contains("HIRE_RA_L_to_y_ratio"));
+    EXPECT_TRUE(PdfText(coeffs).startsWith("SCOUR (NO Overtopping)"));
+  }
+  // The ticks stay for the next opening.
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(frmScourPrintMenu::Instance()->chkScourPrintItem[k]->isChecked());
+  ExpectPointerNormal(scour);
+}
+
+TEST_F(ScourOutputTest, UncomputedGridsPrintTheirLabels) {
+  app::ScopedModalRunner runner(Tick({false, true, false}));
+  const QString details = Pdf("details");
+  Click(scour->cmdSendToPrinter);
+  const QString text = PdfText(details);
+  EXPECT_TRUE(text.contains("Calculation Details Return Period Design Q Bridge Q: Q2 Valley Stage"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("Live-Bed or Clear-Water Calc.")) << text.toStdString();
+}
+
+TEST_F(ScourOutputTest, APrinterFailureEndsTheRunWithTheErrorBox) {
+  Compute();
+  app::ScopedModalRunner runner(Tick({true, true, true}));
+  // A PDF file that cannot be written: the job is abandoned, no further group prints.
+  services.fileNames.push_back(tmp.path().toStdString() + "/no such folder/estimates.pdf");
+  Click(scour->cmdSendToPrinter);
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back().title, "ERROR");
+  EXPECT_EQ(services.dialogs.size(), 1u);
+  EXPECT_FALSE(frmScourPrintMenu::Instance()->isVisible());
+  ExpectPointerNormal(scour);
+}
+
+TEST_F(ScourOutputTest, ExportLinesFollowTheMask) {
+  Compute();
+  const std::vector<std::string> all = scour->ExportLines(7);
+  ASSERT_GE(all.size(), 4u);
+  EXPECT_EQ(all[0], "SCOUR - NO Overtopping");
+  EXPECT_EQ(all[1], "6/15/2024 P-12 Polk é Elk Creek");
+  EXPECT_EQ(all[2], "Type, Soil Class, D50(in), D95(in), Active Flow %, Piers_Angle of Attack %");
+  EXPECT_EQ(all[3], "Live-Bed, , , , 75, 0");
+  EXPECT_EQ(all[4], "Esimated Scour Depth (ft)");
+  EXPECT_EQ(all[5], "Return Period,10,100,,,,,,");
+  EXPECT_EQ(all[6], "Design Q (cfs),150,12500,,,,,,");
+  const std::vector<std::string> details = scour->ExportLines(2);
+  EXPECT_EQ(details[2], "Calculation Details");
+  EXPECT_EQ(details.size(), 3u + 67u);
+  const std::vector<std::string> coeffs = scour->ExportLines(4);
+  EXPECT_EQ(coeffs[2], "Bridge and Pier Coefficients,,,");
+  EXPECT_EQ(coeffs.size(), 2u + 17u);
+}
+
+TEST_F(ScourOutputTest, DefaultExportNames) {
+  EXPECT_EQ(scour->DefaultExportName(), "P-12 Scour");
+  EXPECT_EQ(scourOT->DefaultExportName(), "P-12 Scour_OT");
+  modSiteID::SetSource([] { return modSiteID::SiteIDValues{}; });
+  EXPECT_EQ(scour->DefaultExportName(), "");
+}
+
+}  // namespace
