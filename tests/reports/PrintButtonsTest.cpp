@@ -1,0 +1,250 @@
+// Every landed "Print the Data" button through the started program to a PDF
+// file, read back with pdfinfo and pdftotext; a printer failing part-way; a
+// cancelled file name.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "app/MDIMain.h"
+#include "app/WindowRegistry.h"
+#include "app/frmSiteID.h"
+#include "app/modMain.h"
+#include "model/cPiers.h"
+#include "model/modPiers.h"
+#include "platform/ActivePrinter.h"
+#include "platform/BusyPointer.h"
+#include "platform/FlexGrid.h"
+#include "platform/Messages.h"
+#include "platform/PrinterSurface.h"
+#include "platform/Services.h"
+#include "reports/modReportTable.h"
+#include "runtime/RuntimeFailure.h"
+#include "windows/backwater/frmBackWater.h"
+#include "windows/input/frmBridgeRiverValley.h"
+#include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmPiers.h"
+#include "windows/input/frmXSectionData.h"
+
+namespace {
+
+QString Run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(20000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The PDF's text with every run of blanks and line breaks made one blank.
+std::string PdfText(const QString& pdf) {
+  return Run("pdftotext", {"-layout", pdf, "-"}).simplified().toStdString();
+}
+
+int PdfPages(const QString& pdf) {
+  const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Run("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class PrintButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Messages::InstallAsNotifier();
+    ActivePrinter::SetSystemPrintersForTests({}, "");
+    ASSERT_TRUE(modMain::Main());
+    frmSiteID::Instance()->txtSiteID[modSiteID::kOver]->setText("Squaw Creek");
+  }
+  void TearDown() override {
+    modReportTable::RedirectForTests(nullptr);
+    modMain::Shutdown();
+    app::ClearRegistry();
+    ActivePrinter::ResetForTests();
+    for (const QString& f : files) QFile::remove(f);
+  }
+  // Scripts the next PDF file name.
+  QString NextPdf(const std::string& name) {
+    const QString pdf = QDir::temp().filePath(QString::fromStdString("zbb_report_" + name + ".pdf"));
+    QFile::remove(pdf);
+    services.fileNames.push_back(pdf.toStdString());
+    files.push_back(pdf);
+    return pdf;
+  }
+  std::string ProposedName() const {
+    return services.dialogs.empty() ? "" : services.dialogs.back().request.fileName;
+  }
+
+  TestServices services;
+  ScopedServices scope{services};
+  std::vector<QString> files;
+};
+
+TEST_F(PrintButtons, ValleyReportToAPdf) {
+  frmXSectionData* w = frmXSectionData::Instance();
+  ASSERT_TRUE(w->cmdPrintTable->isEnabled());
+  FlexGrid& g = *w->grdXSection;
+  for (long c = 1; c <= 3; ++c) g.setTextMatrix(3, c, std::vector<std::string>{"", "0", "110", "0.06"}[c]);
+  g.setTextMatrix(5, 3, "0.045");
+  for (long c = 1; c <= 3; ++c) g.setTextMatrix(7, c, std::vector<std::string>{"", "100", "102", "0.035"}[c]);
+  w->txtChannelSlope->setText("0.0012");
+
+  const QString pdf = NextPdf("valley");
+  w->cmdPrintTable->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "VALLEY CROSS-SECTION")) << text;
+  EXPECT_TRUE(Contains(text, "Squaw Creek")) << text;
+  EXPECT_TRUE(Contains(text, "Channel Slope (ft/ft): 0.0012")) << text;
+  EXPECT_TRUE(Contains(text, "Manning")) << text;
+  EXPECT_TRUE(Contains(text, "3 0 110 0.06")) << text;
+  EXPECT_TRUE(Contains(text, "5 0.045")) << text;
+  EXPECT_TRUE(Contains(text, "7 100 102 0.035")) << text;
+  EXPECT_FALSE(Contains(text, " 4 ")) << text;
+  EXPECT_EQ(ProposedName().rfind("VALLEY CROSS-SECTION", 0), 0u) << ProposedName();
+  EXPECT_FALSE(BusyPointer::IsBusy(w));
+}
+
+// The PDF printer that fails when its document needs a second page.
+class FailingAtPageTwo : public PrinterSurface {
+ public:
+  void NewPage() override { throw rt::RuntimeFailure(482, "Printer error"); }
+};
+
+TEST_F(PrintButtons, AFailurePartWayLeavesNoFileAndTheNextReportIsClean) {
+  frmXSectionData* w = frmXSectionData::Instance();
+  FlexGrid& g = *w->grdXSection;
+  for (long r = 1; r < g.Rows(); ++r) {
+    g.setTextMatrix(r, 1, std::to_string(r * 10));
+    g.setTextMatrix(r, 2, "100");
+  }
+  FailingAtPageTwo failing;
+  modReportTable::RedirectForTests(&failing);
+  const QString broken = NextPdf("valley_broken");
+  w->cmdPrintTable->click();
+  EXPECT_FALSE(QFile::exists(broken));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Error Number: 482, Printer error");
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_FALSE(BusyPointer::IsBusy(w));
+  EXPECT_FALSE(failing.Printing());
+
+  modReportTable::RedirectForTests(nullptr);
+  const QString pdf = NextPdf("valley_after");
+  w->cmdPrintTable->click();
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(PdfPages(pdf), 2);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "50 500 100")) << text;
+
+  // A cancelled file name: nothing printed, nothing shown.
+  const size_t dialogs = services.dialogs.size();
+  w->cmdPrintTable->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs + 1);
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_FALSE(Printer().Printing());
+}
+
+TEST_F(PrintButtons, BridgeReportToAPdf) {
+  frmBridgeXSection* w = frmBridgeXSection::Instance();
+  w->grdBridgeXSection->setTextMatrix(1, 1, "0");
+  w->grdBridgeXSection->setTextMatrix(1, 2, "108");
+  w->txtLowStructureElevation->setText(" 110.5");
+  w->CmboAbutments->setCurrentIndex(-1);
+  const QString pdf = NextPdf("bridge");
+  w->cmdPrintData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "BRIDGE CROSS-SECTION")) << text;
+  EXPECT_TRUE(Contains(text, "Bridge Deck Bottom Location")) << text;
+  EXPECT_TRUE(Contains(text, "Low Bridge Structure Elevation: 110.5")) << text;
+  EXPECT_TRUE(Contains(text, "Bridge Abutment Type: Station")) << text;  // the label alone, then the table
+  EXPECT_TRUE(Contains(text, "1 0 108")) << text;
+}
+
+TEST_F(PrintButtons, PiersReportToAPdfInDisplayModeOnly) {
+  frmPiers* w = frmPiers::Instance();
+  cPiers& piers = modPiers::GetPiers();
+  piers.AddAPier(300, 110, 1, 3, 20);
+  piers.AddAPier(100, 105, 8, 100.50, 10);
+  piers.AddAPier(200, 105, 2, 2, 10);
+  piers.DeleteAPier(3);
+  w->cmboAngleOfAttack->setCurrentIndex(3);
+  w->SetMode("ADDNEW");
+  EXPECT_FALSE(w->cmdPrintTheData->isEnabled());
+  w->SetMode("DISPLAY");
+  ASSERT_TRUE(w->cmdPrintTheData->isEnabled());
+  const QString pdf = NextPdf("piers");
+  w->cmdPrintTheData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "PIERS")) << text;
+  EXPECT_TRUE(Contains(text, "Angle of Attack (degrees): 15")) << text;
+  EXPECT_TRUE(Contains(text, "1 100 105 T Pier 100.5 10")) << text;
+  EXPECT_TRUE(Contains(text, "2 300 110 Single Round Column 3 20")) << text;
+  EXPECT_FALSE(Contains(text, "Round Nose Elongated")) << text;
+}
+
+TEST_F(PrintButtons, BridgeRiverValleyReportToAPdf) {
+  frmBridgeRiverValley* w = frmBridgeRiverValley::Instance();
+  w->txtChannelStation[0]->setText("50");
+  w->txtChannelStation[1]->setText("150");
+  w->txtBridgeRiverAngle->setText("15");
+  const QString pdf = NextPdf("brv");
+  w->cmdPrintData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  std::string text = PdfText(pdf);
+  for (const char* part : {"BRIDGE - RIVER - VALLEY", "STATIONING", "DATUMS", "ELEVATION DIFFERENCE - VALLEY TO BRIDGE",
+                           "Bridge Skew: 15"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+  w->txtBridgeRiverAngle->setText("95");
+  const QString second = NextPdf("brv95");
+  w->cmdPrintData->click();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "The Bridge Skew Angle must be between -90 and 90 degrees.");
+  text = PdfText(second);
+  EXPECT_TRUE(Contains(text, "STATIONING")) << text;
+  EXPECT_TRUE(Contains(text, "Bridge Skew: 95")) << text;
+}
+
+TEST_F(PrintButtons, BackwaterResultsPrintTheColumnsWithANumericDesignQ) {
+  MDIMain::Instance()->mnuComputeBackwaterNoOverTopping->trigger();
+  frmBackWater* w = frmBackWater::Instance();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->cmdSendToPrinter->isEnabled());
+  FlexGrid& g = *w->grdBackWaterCols;
+  g.setTextMatrix(0, 1, "100");
+  g.setTextMatrix(1, 1, "12,500");
+  g.setTextMatrix(0, 2, "50");
+  g.setTextMatrix(0, 3, "10");
+  g.setTextMatrix(1, 3, "8,000");
+  g.setTextMatrix(2, 3, "0.25");
+  const QString pdf = NextPdf("backwater");
+  w->cmdSendToPrinter->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "ZELO BRIDGE BACKWATER RESULTS (No Overtopping)")) << text;
+  EXPECT_TRUE(Contains(text, "Return Period 100 10")) << text;
+  EXPECT_TRUE(Contains(text, "Design Q 12,500 8,000")) << text;
+  EXPECT_TRUE(Contains(text, "Backwater (h*) 0.25")) << text;
+  EXPECT_TRUE(Contains(text, "Q-chk")) << text;
+  EXPECT_TRUE(Contains(text, "Return Period 100 10 Design Q")) << text;
+
+  // After a reset no column qualifies: no dialog, no file, no box.
+  modMain::ResetProject();
+  const size_t dialogs = services.dialogs.size();
+  w->cmdSendToPrinter->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+}  // namespace
