@@ -27,6 +27,7 @@
 #include "windows/backwater/frmBackWater.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmXSectionData.h"
 
@@ -243,6 +244,29 @@ TEST_F(PrintButtons, BackwaterResultsPrintTheColumnsWithANumericDesignQ) {
   modMain::ResetProject();
   const size_t dialogs = services.dialogs.size();
   w->cmdSendToPrinter->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintButtons, RoadGradeReportOfTheLeftProfileOnly) {
+  frmOverFlowProfile* w = frmOverFlowProfile::Instance();
+  ASSERT_NE(w, nullptr);
+  w->grdRoadGradeProfile->setTextMatrix(1, 1, "0");
+  w->grdRoadGradeProfile->setTextMatrix(1, 2, "112.5");
+  w->grdRoadGradeProfileR->setTextMatrix(1, 1, "500");
+  ASSERT_TRUE(w->cmdPrintTheData->isEnabled());
+  const QString pdf = NextPdf("road_grade");
+  w->cmdPrintTheData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "ROAD GRADE OVERFLOW PROFILE")) << text;
+  EXPECT_TRUE(Contains(text, "FLOW SKEW (degrees): 0")) << text;
+  EXPECT_TRUE(Contains(text, "1 0 112.5")) << text;
+
+  // The right tab's button prints nothing: no dialog, no file, no box.
+  const size_t dialogs = services.dialogs.size();
+  w->cmdPrintTheDataR->click();
   EXPECT_EQ(services.dialogs.size(), dialogs);
   EXPECT_TRUE(services.messages.empty());
 }
