@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include "PdfReadBack.h"
 
 #include "app/MDIMain.h"
 #include "app/WindowRegistry.h"
@@ -33,24 +33,7 @@
 
 namespace {
 
-QString Run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(20000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The PDF's text with every run of blanks and line breaks made one blank.
-std::string PdfText(const QString& pdf) {
-  return Run("pdftotext", {"-layout", pdf, "-"}).simplified().toStdString();
-}
-
-int PdfPages(const QString& pdf) {
-  const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Run("pdfinfo", {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using namespace reports_test;
 
 class PrintButtons : public ::testing::Test {
  protected:
