@@ -28,6 +28,11 @@
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
 #include "windows/input/frmOverFlowProfile.h"
+#include "windows/input/frmUSGSEash2001.h"
+#include "windows/input/frmUSGSLara1987.h"
+#include "windows/valley/frmFloodWay.h"
+#include "windows/valley/frmValleyStageCalcs.h"
+#include "windows/valley/frmXSectionRatingCurve.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmXSectionData.h"
 
@@ -252,6 +257,97 @@ TEST_F(PrintButtons, RoadGradeReportOfTheLeftProfileOnly) {
   w->cmdPrintTheDataR->click();
   EXPECT_EQ(services.dialogs.size(), dialogs);
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintButtons, RatingCurveAndStageTablesToPdfsAndTheirOwnFailureWording) {
+  frmXSectionRatingCurve* rc = frmXSectionRatingCurve::Instance();
+  ASSERT_NE(rc, nullptr);
+  rc->txtStartElev->setText("100");
+  rc->txtEndElev->setText("101");
+  rc->txtIncrement->setText(" 0.5");
+  rc->grdRatingCurve->setTextMatrix(1, 0, "100.00");
+  rc->grdRatingCurve->setTextMatrix(1, 2, "0");
+  const QString pdf = NextPdf("rating");
+  rc->CmdPrintTable->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  std::string text = PdfText(pdf);
+  for (const char* part : {"ZELO BRIDGE BACKWATER: VALLEY RATING CURVE TABLE", "Starting Elevation: 100",
+                           "Increment: 0.5", "Flowrate(Q)", "100.00 0"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+  frmValleyStageCalcs* st = frmValleyStageCalcs::Instance();
+  ASSERT_NE(st, nullptr);
+  st->grdStageCalcs->setTextMatrix(2, 0, "100");
+  const QString stage = NextPdf("stage");
+  st->cmdPrintTheTable->click();
+  EXPECT_TRUE(services.messages.empty());
+  text = PdfText(stage);
+  EXPECT_TRUE(Contains(text, "VALLEY STAGE CALCULATIONS")) << text;
+  EXPECT_TRUE(Contains(text, "(Years) (ft^3/s) (feet) (feet) 100")) << text;
+
+  // A printer failing part-way: the description first, titled "ERROR".
+  FailingAtPageTwo failing;
+  modReportTable::RedirectForTests(&failing);
+  rc->grdRatingCurve->setRows(200);
+  for (long r = 1; r < 200; ++r) rc->grdRatingCurve->setTextMatrix(r, 0, std::to_string(r));
+  const QString broken = NextPdf("rating_broken");
+  rc->CmdPrintTable->click();
+  EXPECT_FALSE(QFile::exists(broken));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Printer error, 482");
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_FALSE(BusyPointer::IsBusy(rc));
+}
+
+TEST_F(PrintButtons, RegressionReportsThroughTheirPrintButtons) {
+  frmUSGSLara1987* lara = frmUSGSLara1987::Instance();
+  ASSERT_NE(lara, nullptr);
+  ASSERT_TRUE(lara->CmdPrint->isEnabled());
+  lara->TxtDA[0]->setText("12.5");
+  const QString first = NextPdf("lara");
+  lara->CmdPrint->click();
+  EXPECT_TRUE(services.messages.empty());
+  std::string text = PdfText(first);
+  for (const char* part : {"USGS FLOOD FREQUENCY, LARA - 1987 Zelo Bridge Backwater Hydraulics",
+                           "WATERSHED DRAINAGE AREA", "1 12.5", "Total", "RESULTS", "(years)"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+  frmUSGSEash2001* eash = frmUSGSEash2001::Instance();
+  ASSERT_NE(eash, nullptr);
+  eash->TxtWSChar[0]->setText("4.5");
+  const QString second = NextPdf("eash");
+  eash->CmdPrint->click();
+  EXPECT_TRUE(services.messages.empty());
+  text = PdfText(second);
+  for (const char* part : {"EASH - 2001", "WATERSHED CHARACTERISTICS (Optional)", "MCL: 4.5 feet per mile",
+                           "DML fraction:", "MCS: Main Channel Slope of the Watershed."})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+  EXPECT_FALSE(BusyPointer::IsBusy(eash));
+}
+
+TEST_F(PrintButtons, FloodwayResultsOnALandscapePage) {
+  frmFloodWay* fw = frmFloodWay::Instance();
+  ASSERT_NE(fw, nullptr);
+  ASSERT_TRUE(fw->cmdPrintTheData->isEnabled());
+  FlexGrid& g = *fw->grdFloodwayCalcs;
+  g.setTextMatrix(0, 2, "100");
+  g.setTextMatrix(1, 2, "5,000");
+  g.setTextMatrix(20, 2, "120.0 (end)");
+  fw->lblCompMode->setText("Automatic");
+  fw->lblAllowableRise->setText("1.0");
+  fw->lblEncroachmentManStation[0]->setText("N/A");
+  fw->lblEncroachmentManStation[1]->setText("N/A");
+  const QString pdf = NextPdf("floodway");
+  fw->cmdPrintTheData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  EXPECT_TRUE(PdfLandscape(pdf));
+  const std::string text = PdfText(pdf);
+  for (const char* part : {"ZELO FLOODWAY RESULTS", "Mode: Automatic, Allowable Rise: 1.0, Manual Left Encroachment "
+                                                    "Station: N/A, Manual Right Encroachment Station: N/A",
+                           "Design Q 5,000", "Left Encroachment Limit 120.0 (end)", "(end): the encroachment search"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
 }
 
 }  // namespace
