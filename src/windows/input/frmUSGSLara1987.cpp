@@ -1,5 +1,6 @@
 #include "windows/input/frmUSGSLara1987.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
