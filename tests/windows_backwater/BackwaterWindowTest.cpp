@@ -70,7 +70,7 @@ TEST_F(BackwaterTest, WindowAndResultsGridLayout) {
   EXPECT_EQ(bw->cmdCopy->text(), "Copy");
   EXPECT_TRUE(bw->cmdCopy->isEnabled());
   EXPECT_EQ(bw->cmdSendToPrinter->text(), "Print the Data");
-  EXPECT_FALSE(bw->cmdSendToPrinter->isEnabled());
+  EXPECT_TRUE(bw->cmdSendToPrinter->isEnabled());
   EXPECT_EQ(bw->cmdComputeBackwaters->text(), "Compute Backwater");
   EXPECT_EQ(bw->cmdPlotBridge->text(), "Plot Backwater: Bridge");
   EXPECT_EQ(bw->cmdPlotValley->text(), "Plot Backwater: Valley");

@@ -107,7 +107,7 @@ TEST_F(FloodwayTest, LayoutAndReset) {
   EXPECT_EQ(fw->cmdComputeFloodway->text(), "Compute Floodway");
   EXPECT_EQ(fw->cmdPlotFloodway->text(), "Plot Floodway");
   EXPECT_EQ(fw->cmdPrintTheData->text(), "Print The Data");
-  EXPECT_FALSE(fw->cmdPrintTheData->isEnabled()) << "waits for the printed report";
+  EXPECT_TRUE(fw->cmdPrintTheData->isEnabled());
   EXPECT_EQ(fw->fraCompOptionUsed->title(), "Computation Option Used");
   EXPECT_EQ(fw->lblCompModeCaption->text(), "Mode:");
   EXPECT_EQ(fw->lblAllowableRiseCaption->text(), "Allowable Rise:");

@@ -48,7 +48,7 @@ TEST_F(StageCalcsTest, LayoutKeysAndReset) {
   EXPECT_EQ(st->CalcType(), 0);
   EXPECT_EQ(st->cmdCompute->text(), "Compute");
   EXPECT_EQ(st->cmdPrintTheTable->text(), "Print the Table");
-  EXPECT_FALSE(st->cmdPrintTheTable->isEnabled()) << "waits for the printed report";
+  EXPECT_TRUE(st->cmdPrintTheTable->isEnabled());
   EXPECT_EQ(G().Rows(), 11);
   EXPECT_EQ(G().Cols(), 4);
   EXPECT_EQ(G().FixedRows(), 1);

@@ -17,6 +17,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "reports/modPrtBackWaterResults.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
@@ -115,8 +117,6 @@ frmBackWater::frmBackWater(QWidget* parent) : Form(parent) {
   cmdComputeBackwaters->setObjectName("cmdComputeBackwaters");
   cmdSendToPrinter = kit::Button(fraForm, "Print the Data", 5640, 240, 1455, 375);
   cmdSendToPrinter->setObjectName("cmdSendToPrinter");
-  // The printed results report comes later; until then the button cannot be used.
-  cmdSendToPrinter->setEnabled(false);
 
   grdBackWaterCols = new FlexGrid(fraForm);
   grdBackWaterCols->setObjectName("grdBackWaterCols");
@@ -262,7 +262,8 @@ void frmBackWater::cmdSendToPrinter_Click() {
   kit::RunCommand(this, [this] {
     const auto columns = ResultsForPrinting();
     if (columns.empty()) return;
-    // PRINTED REPORT: modPrtBackWaterResults::PrintBackWaterResults(columns) once the reports exist.
+    modPrtBackWaterResults::PrintBackWaterResults(modReportTable::ReportPrinter(modPrtBackWaterResults::kTitle),
+                                                  columns, modSiteID::Current());
   });
 }
 

@@ -139,8 +139,12 @@ void ShowForCheck(Form* window, bool bShowWindow, bool bBringToFront) {
 }
 
 void RunCommand(QWidget* window, const std::function<void()>& body) {
+  RunCommand(window, app::ErrorStyle::kNumberFirst, body);
+}
+
+void RunCommand(QWidget* window, app::ErrorStyle style, const std::function<void()>& body) {
   app::Guarded(
-      app::ErrorStyle::kNumberFirst,
+      style,
       [&] {
         BusyPointer busy(window);
         body();

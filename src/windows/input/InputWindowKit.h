@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ErrorBox.h"
+
 class FlexGrid;
 class QComboBox;
 class QFont;
@@ -60,6 +62,8 @@ void ShowForCheck(Form* window, bool bShowWindow, bool bBringToFront);
 // ends it with the normal pointer and "Error Number: <n>, <description>"
 // titled "ERROR".
 void RunCommand(QWidget* window, const std::function<void()>& body);
+// The same with the box in the wording the window uses.
+void RunCommand(QWidget* window, app::ErrorStyle style, const std::function<void()>& body);
 
 // A window's resize handling: a failure shows "<description>, Error Number: <n>"
 // without a title.

@@ -68,8 +68,6 @@ RegionalQsWindow::RegionalQsWindow(const QString& caption, const Layout& layout,
   grdQs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grdQs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   CmdPrint = kit::Button(Frame1, "Print", 5760, layout.printTop, 1500, 330);
-  // The printed report comes with the reports.
-  CmdPrint->setEnabled(false);
 
   InputGridEdit::Options o;
   o.del = InputGridEdit::DeleteMode::ResultsBlock;  // the return periods are never blanked

@@ -16,6 +16,8 @@
 #include "platform/Twips.h"
 #include "plots/input/UCBridgeRiverAnglePlot.h"
 #include "plots/profiles/UCBridgeValleyXPlots.h"
+#include "reports/modPrtBRV.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -48,7 +50,6 @@ frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
 
   fraForm = kit::Frame(this, "", 120, 60, kFrameWidth, kFrameHeight);
   cmdPrintData = kit::Button(fraForm, "Print the Data", 120, 180, 1395, 315);
-  cmdPrintData->setEnabled(false);  // the printed data report comes with the reports
   Label6 = kit::Label(fraForm,
                       "The objective of the following information is to correctly orientate the Bridge cross-section "
                       "in the Valley cross-section.",
@@ -207,7 +208,18 @@ void frmBridgeRiverValley::cmdPlotXSecs_Click() { PlotOrPrint(false); }
 void frmBridgeRiverValley::cmdPrtCrossSection_Click() { PlotOrPrint(true); }
 
 void frmBridgeRiverValley::cmdPrintData_Click() {
-  // The bridge-river-valley report arrives with the printed reports.
+  kit::RunCommand(this, [this] {
+    modPrtBRV::BRVTexts t;
+    t.bridgeStation = kit::TrimmedText(txtChannelStation[0]);
+    t.valleyStation = kit::TrimmedText(txtChannelStation[1]);
+    t.bridgeDatum = kit::TrimmedText(txtDatum[0]);
+    t.valleyDatum = kit::TrimmedText(txtDatum[1]);
+    t.channelSlope = kit::TrimmedText(lblCopyChannelSlope);
+    t.valleyToBridgeDistance = kit::TrimmedText(txtValleyToBridgeDistance);
+    t.elevationDifference = kit::TrimmedText(txtElevAdjustment);
+    t.skew = kit::TrimmedText(txtBridgeRiverAngle);
+    modPrtBRV::PrintBRVData(modReportTable::ReportPrinter(modPrtBRV::kTitle), t, modSiteID::Current());
+  });
 }
 
 void frmBridgeRiverValley::txtValleyToBridgeDistance_KeyPress(int keyAscii) {

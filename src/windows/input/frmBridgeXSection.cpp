@@ -14,6 +14,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
 #include "plots/input/UCBridgeXSecPlot.h"
+#include "reports/modPrtBridgeXSec.h"
+#include "reports/modReportTable.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputGridEdit.h"
@@ -34,7 +36,6 @@ frmBridgeXSection::frmBridgeXSection(QWidget* parent) : Form(parent) {
   setCaption("Bridge Cross-Section");
 
   cmdPrintData = kit::Button(this, "Print the Data", 180, 60, 1155, 315);
-  cmdPrintData->setEnabled(false);  // the printed data report comes with the reports
   Label1 = kit::Label(this, "Bridge Channel Cross-Section Data (looking up-river)", 120, 420, 2595, 390);
 
   grdBridgeXSection = new FlexGrid(this);
@@ -159,7 +160,17 @@ void frmBridgeXSection::cmdPlotXSection_Click() { PlotOrPrint(false); }
 void frmBridgeXSection::cmdPrintXSection_Click() { PlotOrPrint(true); }
 
 void frmBridgeXSection::cmdPrintData_Click() {
-  // The bridge cross-section data report arrives with the printed reports.
+  kit::RunCommand(this, [this] {
+    modPrtBridgeXSec::BridgeDeck deck;
+    for (size_t i = 0; i < 2; ++i) {
+      deck.abutStation[i] = kit::TrimmedText(txtAbutStation[i]);
+      deck.abutElev[i] = kit::TrimmedText(txtAbutElev[i]);
+    }
+    deck.lowStructureElevation = kit::TrimmedText(txtLowStructureElevation);
+    deck.abutmentType = CmboAbutments->currentIndex() < 0 ? "" : CmboAbutments->currentText().toStdString();
+    modPrtBridgeXSec::PrintBridgeXSectionData(modReportTable::ReportPrinter(modPrtBridgeXSec::kTitle),
+                                              *grdBridgeXSection, deck, modSiteID::Current());
+  });
 }
 
 void frmBridgeXSection::FormResize() {

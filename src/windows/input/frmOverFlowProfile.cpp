@@ -12,6 +12,8 @@
 #include "platform/TabControl.h"
 #include "platform/Twips.h"
 #include "plots/input/UCRoadGradeOF.h"
+#include "reports/modPrtOverflowProfile.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputGridEdit.h"
 #include "windows/input/InputWindowKit.h"
@@ -78,9 +80,8 @@ void frmOverFlowProfile::BuildTab(Side side) {
   kit::SetFont(Label7[i], 11.25, true);
   Label7[i]->adjustSize();
 
+  // Only the left profile has a printed report; the right tab's button does nothing.
   QPushButton* printData = kit::Button(page, "Print the Data", 1800, 1020, 1515, 375);
-  // The printed data report comes with the reports.
-  printData->setEnabled(false);
   QLabel* gridLabel = kit::Label(page, "Road Grade Profile", 300, 1200);
 
   auto* grid = new FlexGrid(page);
@@ -224,7 +225,11 @@ void frmOverFlowProfile::cmdPrintTheProfile_Click() { PlotOrPrint(Side::Left, tr
 void frmOverFlowProfile::cmdPrintTheProfileR_Click() { PlotOrPrint(Side::Right, true); }
 
 void frmOverFlowProfile::cmdPrintTheData_Click() {
-  // The road grade profile data report arrives with the printed reports.
+  kit::RunCommand(this, [this] {
+    modPrtOverflowProfile::PrintRoadGradeProfileData(modReportTable::ReportPrinter(modPrtOverflowProfile::kTitle),
+                                                     *grdRoadGradeProfile, kit::TrimmedText(txtFlowSkew),
+                                                     modSiteID::Current());
+  });
 }
 
 void frmOverFlowProfile::FormResize() {

@@ -20,6 +20,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "plots/input/UCBridgeXSecPlot.h"
+#include "reports/modPrtPiers.h"
+#include "reports/modReportTable.h"
 #include "runtime/Angles.h"
 #include "runtime/NumText.h"
 #include "runtime/Text.h"
@@ -245,8 +247,6 @@ void frmPiers::EnableInput(bool bEnable) {
     w->setEnabled(bEnable);
   for (QWidget* w : std::initializer_list<QWidget*>{grdPiers, cmdAdd[0], cmdAdd[1], cmdAdd[2], cmdPrintTheData, cmdPlot})
     w->setEnabled(!bEnable);
-  // The printed pier table comes with the reports; until then it cannot be run.
-  cmdPrintTheData->setEnabled(false);
 }
 
 void frmPiers::DisplayCurrentRow() {
@@ -496,7 +496,10 @@ void frmPiers::cmdPlot_Click() { PlotOrPrint(false); }
 void frmPiers::cmdPrintThePlot_Click() { PlotOrPrint(true); }
 
 void frmPiers::cmdPrintTheData_Click() {
-  // The pier table report arrives with the printed reports.
+  kit::RunCommand(this, [this] {
+    modPrtPiers::PrintPiersData(modReportTable::ReportPrinter(modPrtPiers::kTitle), modPiers::GetPiers(),
+                                cmboAngleOfAttack->currentText().toStdString(), modSiteID::Current());
+  });
 }
 
 void frmPiers::FormResize() {

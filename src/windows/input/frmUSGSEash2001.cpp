@@ -9,7 +9,10 @@
 #include "compute/cUSGSEash2001Qs.h"
 #include "compute/modUSGSEash2001.h"
 #include "platform/BusyPointer.h"
+#include "platform/FlexGrid.h"
 #include "platform/Messages.h"
+#include "reports/modPrtEash2001.h"
+#include "reports/modReportTable.h"
 #include "windows/input/InputWindowKit.h"
 
 namespace kit = InputWindowKit;
@@ -106,8 +109,12 @@ void frmUSGSEash2001::cmdComputeQs_Click() {
 }
 
 void frmUSGSEash2001::cmdPrint_Click() {
-  RunCommand([this] {
-    BusyPointer busy(this);
-    // The Eash report arrives with the printed reports.
-  });
+  // The report shows its own failures and returns normally.
+  BusyPointer busy(this);
+  std::array<std::string, 3> areas;
+  for (size_t i = 0; i < areas.size(); ++i) areas[i] = TxtDA[i]->text().toStdString();
+  modPrtEash2001::PrintEash2001Report(modReportTable::ReportPrinter(modPrtEash2001::kTitle), areas,
+                                      lblTotalDA->text().toStdString(), TxtWSChar[0]->text().toStdString(),
+                                      TxtWSChar[1]->text().toStdString(), lblDMLFraction->text().toStdString(),
+                                      *grdQs, modSiteID::Current());
 }

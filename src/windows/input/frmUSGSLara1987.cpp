@@ -1,12 +1,18 @@
 #include "windows/input/frmUSGSLara1987.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <array>
 
 #include "compute/cUSGSLara1987Qs.h"
 #include "compute/modUSGSLara1987.h"
 #include "platform/BusyPointer.h"
+#include "platform/FlexGrid.h"
 #include "platform/Messages.h"
+#include "reports/modPrtLara1987.h"
+#include "reports/modReportTable.h"
 #include "windows/input/InputWindowKit.h"
 
 namespace kit = InputWindowKit;
@@ -66,8 +72,10 @@ void frmUSGSLara1987::cmdComputeQs_Click() {
 }
 
 void frmUSGSLara1987::cmdPrint_Click() {
-  RunCommand([this] {
-    BusyPointer busy(this);
-    // The Lara report arrives with the printed reports.
-  });
+  // The report shows its own failures and returns normally.
+  BusyPointer busy(this);
+  std::array<std::string, 5> areas;
+  for (size_t i = 0; i < areas.size(); ++i) areas[i] = TxtDA[i]->text().toStdString();
+  modPrtLara1987::PrintLara1987Report(modReportTable::ReportPrinter(modPrtLara1987::kTitle), areas,
+                                      lblTotalDA->text().toStdString(), *grdQs, modSiteID::Current());
 }

@@ -11,6 +11,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
 #include "plots/input/UCXSecPlot.h"
+#include "reports/modPrtValleyXSec.h"
+#include "reports/modReportTable.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
 #include "windows/input/InputGridEdit.h"
@@ -32,8 +34,6 @@ frmXSectionData::frmXSectionData(QWidget* parent) : Form(parent) {
   setCaption("Valley Cross-Section");
 
   cmdPrintTable = kit::Button(this, "Print the Data", 120, 60, 1275, 315);
-  // The printed data report comes with the reports; until then it cannot be run.
-  cmdPrintTable->setEnabled(false);
 
   fraOverBanks = kit::Frame(this, "Overbanks", 4200, 120, 3735, 855);
   Label4[0] = kit::Label(fraOverBanks, "Left Overbank Station", 240, 240);
@@ -132,7 +132,12 @@ void frmXSectionData::cmdPlotXSection_Click() { PlotOrPrint(false); }
 void frmXSectionData::cmdPrintValleyXSec_Click() { PlotOrPrint(true); }
 
 void frmXSectionData::CmdPrintTable_Click() {
-  // The valley cross-section data report arrives with the printed reports.
+  kit::RunCommand(this, [this] {
+    const modPrtValleyXSec::ValleyInfo info{kit::TrimmedText(txtChannelSlope), kit::TrimmedText(txtValleyOverBanks[0]),
+                                            kit::TrimmedText(txtValleyOverBanks[1])};
+    modPrtValleyXSec::PrintValleyXSectionData(modReportTable::ReportPrinter(modPrtValleyXSec::kTitle), *grdXSection,
+                                              info, modSiteID::Current());
+  });
 }
 
 void frmXSectionData::txtChannelSlope_LostFocus() {

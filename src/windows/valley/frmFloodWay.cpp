@@ -21,6 +21,8 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "plots/input/UCFloodwayPlot.h"
+#include "reports/PrtFloodwayResults.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
@@ -167,8 +169,6 @@ frmFloodWay::frmFloodWay(QWidget* parent) : Form(parent) {
   cmdPlotFloodway->setObjectName("cmdPlotFloodway");
   cmdPrintTheData = kit::Button(fraAll, "Print The Data", 7860, 180, 1755, 375);
   cmdPrintTheData->setObjectName("cmdPrintTheData");
-  // The printed floodway report comes later; until then the button cannot be used.
-  cmdPrintTheData->setEnabled(false);
 
   fraCompOptionUsed = kit::Frame(fraAll, "Computation Option Used", 3780, 660, 6375, 1155);
   lblCompModeCaption = kit::Label(fraCompOptionUsed, "Mode:", 180, 300);
@@ -409,7 +409,8 @@ void frmFloodWay::cmdPrintTheData_Click() {
   kit::RunCommand(this, [this] {
     const Printout p = ResultsForPrinting();
     if (p.columns.empty()) return;
-    // PRINTED REPORT: PrtFloodwayResults::PrintFloodwayResults(p.columns, p.options, p.note) once the reports exist.
+    PrtFloodwayResults::PrintFloodwayResults(modReportTable::ReportPrinter(PrtFloodwayResults::kTitle), p.columns,
+                                             p.options, p.note, modSiteID::Current());
   });
 }
 

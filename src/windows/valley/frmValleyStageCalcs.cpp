@@ -12,6 +12,8 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "plots/profiles/UCValleyStageCalcPlot.h"
+#include "reports/modPrtValleyStageCalcs.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
@@ -70,8 +72,6 @@ frmValleyStageCalcs::frmValleyStageCalcs(QWidget* parent) : Form(parent) {
   cmdCompute->setObjectName("cmdCompute");
   cmdPrintTheTable = kit::Button(fraCalcOpt, "Print the Table", 1860, 1260, 1455, 375);
   cmdPrintTheTable->setObjectName("cmdPrintTheTable");
-  // The printed table comes with the reports; until then it cannot be run.
-  cmdPrintTheTable->setEnabled(false);
 
   // Every column holds numbers, the return period too; column 0 holds no row
   // numbers, so the Edit menu never renumbers it.
@@ -268,7 +268,10 @@ void frmValleyStageCalcs::cmdPrintThePlot_Click() {
 }
 
 void frmValleyStageCalcs::cmdPrintTheTable_Click() {
-  // The printed stage table arrives with the reports.
+  kit::RunCommand(this, app::ErrorStyle::kDescriptionTitled, [this] {
+    modPrtValleyStageCalcs::PrintValleyStageCalcs(modReportTable::ReportPrinter(modPrtValleyStageCalcs::kTitle),
+                                                  *grdStageCalcs, modSiteID::Current());
+  });
 }
 
 void frmValleyStageCalcs::FormResize() {

@@ -14,6 +14,8 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "plots/input/UCRateCurvePlot.h"
+#include "reports/modPrtValleyRatingCurveTable.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
 #include "windows/input/InputGridEdit.h"
@@ -54,8 +56,6 @@ frmXSectionRatingCurve::frmXSectionRatingCurve(QWidget* parent) : Form(parent) {
   cmdComputePlotRatingCurve->setObjectName("cmdComputePlotRatingCurve");
   CmdPrintTable = kit::Button(fraIncrement, "Print the Data", 3540, 720, 1320, 300);
   CmdPrintTable->setObjectName("CmdPrintTable");
-  // The printed rating table comes with the reports; until then it cannot be run.
-  CmdPrintTable->setEnabled(false);
   mdPrintThePlot = kit::Button(this, "Print the Plot", 6000, 120, 1635, 315);
   mdPrintThePlot->setObjectName("mdPrintThePlot");
 
@@ -172,7 +172,12 @@ void frmXSectionRatingCurve::mdPrintThePlot_Click() {
 }
 
 void frmXSectionRatingCurve::CmdPrintTable_Click() {
-  // The printed rating table arrives with the reports.
+  kit::RunCommand(this, app::ErrorStyle::kDescriptionTitled, [this] {
+    modPrtValleyRatingCurveTable::PrintRatingCurveTable(
+        modReportTable::ReportPrinter(modPrtValleyRatingCurveTable::kTitle), *grdRatingCurve,
+        {kit::TrimmedText(txtStartElev), kit::TrimmedText(txtEndElev), kit::TrimmedText(txtIncrement)},
+        modSiteID::Current());
+  });
 }
 
 void frmXSectionRatingCurve::FormResize() {

@@ -1,0 +1,353 @@
+// Every landed "Print the Data" button through the started program to a PDF
+// file, read back with pdfinfo and pdftotext; a printer failing part-way; a
+// cancelled file name.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "PdfReadBack.h"
+
+#include "app/MDIMain.h"
+#include "app/WindowRegistry.h"
+#include "app/frmSiteID.h"
+#include "app/modMain.h"
+#include "model/cPiers.h"
+#include "model/modPiers.h"
+#include "platform/ActivePrinter.h"
+#include "platform/BusyPointer.h"
+#include "platform/FlexGrid.h"
+#include "platform/Messages.h"
+#include "platform/PrinterSurface.h"
+#include "platform/Services.h"
+#include "reports/modReportTable.h"
+#include "runtime/RuntimeFailure.h"
+#include "windows/backwater/frmBackWater.h"
+#include "windows/input/frmBridgeRiverValley.h"
+#include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmOverFlowProfile.h"
+#include "windows/input/frmUSGSEash2001.h"
+#include "windows/input/frmUSGSLara1987.h"
+#include "windows/valley/frmFloodWay.h"
+#include "windows/valley/frmValleyStageCalcs.h"
+#include "windows/valley/frmXSectionRatingCurve.h"
+#include "windows/input/frmPiers.h"
+#include "windows/input/frmXSectionData.h"
+
+namespace {
+
+using namespace reports_test;
+
+class PrintButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Messages::InstallAsNotifier();
+    ActivePrinter::SetSystemPrintersForTests({}, "");
+    ASSERT_TRUE(modMain::Main());
+    frmSiteID::Instance()->txtSiteID[modSiteID::kOver]->setText("Squaw Creek");
+  }
+  void TearDown() override {
+    modReportTable::RedirectForTests(nullptr);
+    modMain::Shutdown();
+    app::ClearRegistry();
+    ActivePrinter::ResetForTests();
+    for (const QString& f : files) QFile::remove(f);
+  }
+  // Scripts the next PDF file name.
+  QString NextPdf(const std::string& name) {
+    const QString pdf = QDir::temp().filePath(QString::fromStdString("zbb_report_" + name + ".pdf"));
+    QFile::remove(pdf);
+    services.fileNames.push_back(pdf.toStdString());
+    files.push_back(pdf);
+    return pdf;
+  }
+  std::string ProposedName() const {
+    return services.dialogs.empty() ? "" : services.dialogs.back().request.fileName;
+  }
+
+  TestServices services;
+  ScopedServices scope{services};
+  std::vector<QString> files;
+};
+
+TEST_F(PrintButtons, ValleyReportToAPdf) {
+  frmXSectionData* w = frmXSectionData::Instance();
+  ASSERT_TRUE(w->cmdPrintTable->isEnabled());
+  FlexGrid& g = *w->grdXSection;
+  for (long c = 1; c <= 3; ++c) g.setTextMatrix(3, c, std::vector<std::string>{"", "0", "110", "0.06"}[c]);
+  g.setTextMatrix(5, 3, "0.045");
+  for (long c = 1; c <= 3; ++c) g.setTextMatrix(7, c, std::vector<std::string>{"", "100", "102", "0.035"}[c]);
+  w->txtChannelSlope->setText("0.0012");
+
+  const QString pdf = NextPdf("valley");
+  w->cmdPrintTable->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "VALLEY CROSS-SECTION")) << text;
+  EXPECT_TRUE(Contains(text, "Squaw Creek")) << text;
+  EXPECT_TRUE(Contains(text, "Channel Slope (ft/ft): 0.0012")) << text;
+  EXPECT_TRUE(Contains(text, "Manning")) << text;
+  EXPECT_TRUE(Contains(text, "3 0 110 0.06")) << text;
+  EXPECT_TRUE(Contains(text, "5 0.045")) << text;
+  EXPECT_TRUE(Contains(text, "7 100 102 0.035")) << text;
+  EXPECT_FALSE(Contains(text, " 4 ")) << text;
+  EXPECT_EQ(ProposedName().rfind("VALLEY CROSS-SECTION", 0), 0u) << ProposedName();
+  EXPECT_FALSE(BusyPointer::IsBusy(w));
+}
+
+// The PDF printer that fails when its document needs a second page.
+class FailingAtPageTwo : public PrinterSurface {
+ public:
+  void NewPage() override { throw rt::RuntimeFailure(482, "Printer error"); }
+};
+
+TEST_F(PrintButtons, AFailurePartWayLeavesNoFileAndTheNextReportIsClean) {
+  frmXSectionData* w = frmXSectionData::Instance();
+  FlexGrid& g = *w->grdXSection;
+  for (long r = 1; r < g.Rows(); ++r) {
+    g.setTextMatrix(r, 1, std::to_string(r * 10));
+    g.setTextMatrix(r, 2, "100");
+  }
+  FailingAtPageTwo failing;
+  modReportTable::RedirectForTests(&failing);
+  const QString broken = NextPdf("valley_broken");
+  w->cmdPrintTable->click();
+  EXPECT_FALSE(QFile::exists(broken));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Error Number: 482, Printer error");
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_FALSE(BusyPointer::IsBusy(w));
+  EXPECT_FALSE(failing.Printing());
+
+  modReportTable::RedirectForTests(nullptr);
+  const QString pdf = NextPdf("valley_after");
+  w->cmdPrintTable->click();
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(PdfPages(pdf), 2);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "50 500 100")) << text;
+
+  // A cancelled file name: nothing printed, nothing shown.
+  const size_t dialogs = services.dialogs.size();
+  w->cmdPrintTable->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs + 1);
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_FALSE(Printer().Printing());
+}
+
+TEST_F(PrintButtons, BridgeReportToAPdf) {
+  frmBridgeXSection* w = frmBridgeXSection::Instance();
+  w->grdBridgeXSection->setTextMatrix(1, 1, "0");
+  w->grdBridgeXSection->setTextMatrix(1, 2, "108");
+  w->txtLowStructureElevation->setText(" 110.5");
+  w->CmboAbutments->setCurrentIndex(-1);
+  const QString pdf = NextPdf("bridge");
+  w->cmdPrintData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "BRIDGE CROSS-SECTION")) << text;
+  EXPECT_TRUE(Contains(text, "Bridge Deck Bottom Location")) << text;
+  EXPECT_TRUE(Contains(text, "Low Bridge Structure Elevation: 110.5")) << text;
+  EXPECT_TRUE(Contains(text, "Bridge Abutment Type: Station")) << text;  // the label alone, then the table
+  EXPECT_TRUE(Contains(text, "1 0 108")) << text;
+}
+
+TEST_F(PrintButtons, PiersReportToAPdfInDisplayModeOnly) {
+  frmPiers* w = frmPiers::Instance();
+  cPiers& piers = modPiers::GetPiers();
+  piers.AddAPier(300, 110, 1, 3, 20);
+  piers.AddAPier(100, 105, 8, 100.50, 10);
+  piers.AddAPier(200, 105, 2, 2, 10);
+  piers.DeleteAPier(3);
+  w->cmboAngleOfAttack->setCurrentIndex(3);
+  w->SetMode("ADDNEW");
+  EXPECT_FALSE(w->cmdPrintTheData->isEnabled());
+  w->SetMode("DISPLAY");
+  ASSERT_TRUE(w->cmdPrintTheData->isEnabled());
+  const QString pdf = NextPdf("piers");
+  w->cmdPrintTheData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "PIERS")) << text;
+  EXPECT_TRUE(Contains(text, "Angle of Attack (degrees): 15")) << text;
+  EXPECT_TRUE(Contains(text, "1 100 105 T Pier 100.5 10")) << text;
+  EXPECT_TRUE(Contains(text, "2 300 110 Single Round Column 3 20")) << text;
+  EXPECT_FALSE(Contains(text, "Round Nose Elongated")) << text;
+}
+
+TEST_F(PrintButtons, BridgeRiverValleyReportToAPdf) {
+  frmBridgeRiverValley* w = frmBridgeRiverValley::Instance();
+  w->txtChannelStation[0]->setText("50");
+  w->txtChannelStation[1]->setText("150");
+  w->txtBridgeRiverAngle->setText("15");
+  const QString pdf = NextPdf("brv");
+  w->cmdPrintData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  std::string text = PdfText(pdf);
+  for (const char* part : {"BRIDGE - RIVER - VALLEY", "STATIONING", "DATUMS", "ELEVATION DIFFERENCE - VALLEY TO BRIDGE",
+                           "Bridge Skew: 15"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+  w->txtBridgeRiverAngle->setText("95");
+  const QString second = NextPdf("brv95");
+  w->cmdPrintData->click();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "The Bridge Skew Angle must be between -90 and 90 degrees.");
+  text = PdfText(second);
+  EXPECT_TRUE(Contains(text, "STATIONING")) << text;
+  EXPECT_TRUE(Contains(text, "Bridge Skew: 95")) << text;
+}
+
+TEST_F(PrintButtons, BackwaterResultsPrintTheColumnsWithANumericDesignQ) {
+  MDIMain::Instance()->mnuComputeBackwaterNoOverTopping->trigger();
+  frmBackWater* w = frmBackWater::Instance();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->cmdSendToPrinter->isEnabled());
+  FlexGrid& g = *w->grdBackWaterCols;
+  g.setTextMatrix(0, 1, "100");
+  g.setTextMatrix(1, 1, "12,500");
+  g.setTextMatrix(0, 2, "50");
+  g.setTextMatrix(0, 3, "10");
+  g.setTextMatrix(1, 3, "8,000");
+  g.setTextMatrix(2, 3, "0.25");
+  const QString pdf = NextPdf("backwater");
+  w->cmdSendToPrinter->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "ZELO BRIDGE BACKWATER RESULTS (No Overtopping)")) << text;
+  EXPECT_TRUE(Contains(text, "Return Period 100 10")) << text;
+  EXPECT_TRUE(Contains(text, "Design Q 12,500 8,000")) << text;
+  EXPECT_TRUE(Contains(text, "Backwater (h*) 0.25")) << text;
+  EXPECT_TRUE(Contains(text, "Q-chk")) << text;
+  EXPECT_TRUE(Contains(text, "Return Period 100 10 Design Q")) << text;
+
+  // After a reset no column qualifies: no dialog, no file, no box.
+  modMain::ResetProject();
+  const size_t dialogs = services.dialogs.size();
+  w->cmdSendToPrinter->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintButtons, RoadGradeReportOfTheLeftProfileOnly) {
+  frmOverFlowProfile* w = frmOverFlowProfile::Instance();
+  ASSERT_NE(w, nullptr);
+  w->grdRoadGradeProfile->setTextMatrix(1, 1, "0");
+  w->grdRoadGradeProfile->setTextMatrix(1, 2, "112.5");
+  w->grdRoadGradeProfileR->setTextMatrix(1, 1, "500");
+  ASSERT_TRUE(w->cmdPrintTheData->isEnabled());
+  const QString pdf = NextPdf("road_grade");
+  w->cmdPrintTheData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "ROAD GRADE OVERFLOW PROFILE")) << text;
+  EXPECT_TRUE(Contains(text, "FLOW SKEW (degrees): 0")) << text;
+  EXPECT_TRUE(Contains(text, "1 0 112.5")) << text;
+
+  // The right tab's button prints nothing: no dialog, no file, no box.
+  const size_t dialogs = services.dialogs.size();
+  w->cmdPrintTheDataR->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintButtons, RatingCurveAndStageTablesToPdfsAndTheirOwnFailureWording) {
+  frmXSectionRatingCurve* rc = frmXSectionRatingCurve::Instance();
+  ASSERT_NE(rc, nullptr);
+  rc->txtStartElev->setText("100");
+  rc->txtEndElev->setText("101");
+  rc->txtIncrement->setText(" 0.5");
+  rc->grdRatingCurve->setTextMatrix(1, 0, "100.00");
+  rc->grdRatingCurve->setTextMatrix(1, 2, "0");
+  const QString pdf = NextPdf("rating");
+  rc->CmdPrintTable->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  std::string text = PdfText(pdf);
+  for (const char* part : {"ZELO BRIDGE BACKWATER: VALLEY RATING CURVE TABLE", "Starting Elevation: 100",
+                           "Increment: 0.5", "Flowrate(Q)", "100.00 0"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+  frmValleyStageCalcs* st = frmValleyStageCalcs::Instance();
+  ASSERT_NE(st, nullptr);
+  st->grdStageCalcs->setTextMatrix(2, 0, "100");
+  const QString stage = NextPdf("stage");
+  st->cmdPrintTheTable->click();
+  EXPECT_TRUE(services.messages.empty());
+  text = PdfText(stage);
+  EXPECT_TRUE(Contains(text, "VALLEY STAGE CALCULATIONS")) << text;
+  EXPECT_TRUE(Contains(text, "(Years) (ft^3/s) (feet) (feet) 100")) << text;
+
+  // A printer failing part-way: the description first, titled "ERROR".
+  FailingAtPageTwo failing;
+  modReportTable::RedirectForTests(&failing);
+  rc->grdRatingCurve->setRows(200);
+  for (long r = 1; r < 200; ++r) rc->grdRatingCurve->setTextMatrix(r, 0, std::to_string(r));
+  const QString broken = NextPdf("rating_broken");
+  rc->CmdPrintTable->click();
+  EXPECT_FALSE(QFile::exists(broken));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Printer error, 482");
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_FALSE(BusyPointer::IsBusy(rc));
+}
+
+TEST_F(PrintButtons, RegressionReportsThroughTheirPrintButtons) {
+  frmUSGSLara1987* lara = frmUSGSLara1987::Instance();
+  ASSERT_NE(lara, nullptr);
+  ASSERT_TRUE(lara->CmdPrint->isEnabled());
+  lara->TxtDA[0]->setText("12.5");
+  const QString first = NextPdf("lara");
+  lara->CmdPrint->click();
+  EXPECT_TRUE(services.messages.empty());
+  std::string text = PdfText(first);
+  for (const char* part : {"USGS FLOOD FREQUENCY, LARA - 1987 Zelo Bridge Backwater Hydraulics",
+                           "WATERSHED DRAINAGE AREA", "1 12.5", "Total", "RESULTS", "(years)"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+
+  frmUSGSEash2001* eash = frmUSGSEash2001::Instance();
+  ASSERT_NE(eash, nullptr);
+  eash->TxtWSChar[0]->setText("4.5");
+  const QString second = NextPdf("eash");
+  eash->CmdPrint->click();
+  EXPECT_TRUE(services.messages.empty());
+  text = PdfText(second);
+  for (const char* part : {"EASH - 2001", "WATERSHED CHARACTERISTICS (Optional)", "MCL: 4.5 feet per mile",
+                           "DML fraction:", "MCS: Main Channel Slope of the Watershed."})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+  EXPECT_FALSE(BusyPointer::IsBusy(eash));
+}
+
+TEST_F(PrintButtons, FloodwayResultsOnALandscapePage) {
+  frmFloodWay* fw = frmFloodWay::Instance();
+  ASSERT_NE(fw, nullptr);
+  ASSERT_TRUE(fw->cmdPrintTheData->isEnabled());
+  FlexGrid& g = *fw->grdFloodwayCalcs;
+  g.setTextMatrix(0, 2, "100");
+  g.setTextMatrix(1, 2, "5,000");
+  g.setTextMatrix(20, 2, "120.0 (end)");
+  fw->lblCompMode->setText("Automatic");
+  fw->lblAllowableRise->setText("1.0");
+  fw->lblEncroachmentManStation[0]->setText("N/A");
+  fw->lblEncroachmentManStation[1]->setText("N/A");
+  const QString pdf = NextPdf("floodway");
+  fw->cmdPrintTheData->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  EXPECT_TRUE(PdfLandscape(pdf));
+  const std::string text = PdfText(pdf);
+  for (const char* part : {"ZELO FLOODWAY RESULTS", "Mode: Automatic, Allowable Rise: 1.0, Manual Left Encroachment "
+                                                    "Station: N/A, Manual Right Encroachment Station: N/A",
+                           "Design Q 5,000", "Left Encroachment Limit 120.0 (end)", "(end): the encroachment search"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+}
+
+}  // namespace
