@@ -9,8 +9,12 @@
 #include "project_file/FileHandling.h"
 #include "runtime/RuntimeFailure.h"
 #include "windows/backwater/frmBWBridgeValleyPlot.h"
+#include "windows/backwater/frmBWOTBridgePlot.h"
+#include "windows/backwater/frmBWOTBridgeValleyPlot.h"
+#include "windows/backwater/frmBWOTValleyPlot.h"
 #include "windows/backwater/frmBWValleyPlot.h"
 #include "windows/backwater/frmBackWater.h"
+#include "windows/backwater/frmRoadGradeOTPlot.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
 #include "windows/input/frmOverFlowProfile.h"
@@ -170,6 +174,10 @@ void RegisterKnownWindows() {
   Known(WindowId::frmFloodWay, DataWindow<frmFloodWay>(&frmFloodWay::ClearData));
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
   Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
+  Known(WindowId::frmRoadGradeOTPlot, PlotWindow<frmRoadGradeOTPlot>());
+  Known(WindowId::frmBWOTBridgePlot, PlotWindow<frmBWOTBridgePlot>());
+  Known(WindowId::frmBWOTValleyPlot, PlotWindow<frmBWOTValleyPlot>());
+  Known(WindowId::frmBWOTBridgeValleyPlot, PlotWindow<frmBWOTBridgeValleyPlot>());
   Known(WindowId::frmScour, DataWindow<frmScour>(&frmScour::ClearData));
   Known(WindowId::frmScourOT, DataWindow<frmScourOT>(&frmScourOT::ClearData));
   if (!FindProjectFile()) RegisterProjectFile(FileHandling::ShellHooks());

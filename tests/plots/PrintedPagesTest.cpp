@@ -20,7 +20,7 @@
 #include "plots/input/UCRoadGradeOF.h"
 #include "plots/input/UCScourPlot.h"
 #include "plots/input/UCXSecPlot.h"
-#include "plots/input/frmRoadGradeOTPlot.h"
+#include "windows/backwater/frmRoadGradeOTPlot.h"
 #include "runtime/Notifier.h"
 
 using namespace plotfix;

@@ -169,14 +169,14 @@ double WaterSurfacePlot::HB(double elevation) const {
 // Station labels, vertical grid, elevation and depth labels, horizontal grid.
 // Both section layers draw them, so a view with one layer has a whole frame.
 // On screen the right and top edges are drawn once more, solid, over the dotted grid.
-void WaterSurfacePlot::GridAndLabels() {
+void WaterSurfacePlot::GridAndLabels(int depthDecimals) {
   PlotFrame& f = frame_;
   f.StationLabels();
   f.VerticalGrid(!Paper());
   f.ElevationLabels();
   // The left edge of the topmost elevation label places the printed title and legend.
   tx_ = static_cast<float>(f.topLabelX);
-  f.DepthLabels(depthTwoDecimals_ ? 2 : -1);
+  f.DepthLabels(depthDecimals);
   f.HorizontalGrid(!Paper());
 }
 
@@ -259,7 +259,7 @@ void WaterSurfacePlot::ValleyLayer(const cXSectionData& valley, const LayerTitle
     }
   }
 
-  GridAndLabels();
+  GridAndLabels(-1);
   if (!titles.bottom.empty()) f.StationTitle(titles.bottom);
   UpperRightTitle();
   if (!titles.upperLeft.empty()) UpperLeftTitle(titles.upperLeft);
@@ -280,7 +280,7 @@ void WaterSurfacePlot::BridgeLayer(const cBridgeXSection& bridge, const LayerTit
            Y(HB(bridge.GetPointY(i + 1))), ground);
   s.setDrawWidth(1);
 
-  GridAndLabels();
+  GridAndLabels(depthTwoDecimals_ ? 2 : -1);
   if (!titles.upperLeft.empty()) UpperLeftTitle(titles.upperLeft);
   if (!titles.caption.empty()) Caption(titles.caption);
   UpperRightTitle();

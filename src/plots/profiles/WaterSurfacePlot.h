@@ -197,7 +197,8 @@ class WaterSurfacePlot : public PlotControl {
   void setDepthLabelsTwoDecimals(bool value) { depthTwoDecimals_ = value; }
 
  private:
-  void GridAndLabels();
+  // depthDecimals: -1 the depth axis's own decimals.
+  void GridAndLabels(int depthDecimals);
   void UpperLeftTitle(const std::string& title);
   void UpperRightTitle();
   void Caption(const std::string& text);

@@ -2,12 +2,13 @@
 
 #include <QPushButton>
 
-#include "PlotFixtures.h"
+#include "plots/PlotFixtures.h"
 #include "platform/BusyPointer.h"
+#include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "plots/input/UCRoadGradeOF.h"
-#include "plots/input/frmRoadGradeOTPlot.h"
+#include "windows/backwater/frmRoadGradeOTPlot.h"
 
 using namespace plotfix;
 
@@ -48,6 +49,7 @@ TEST(frmRoadGradeOTPlot, CloseBoxAndCloseButtonOnlyHide) {
 }
 
 TEST(frmRoadGradeOTPlot, PrintThePlotPrintsOnePageOrReportsTheFailure) {
+  Messages::InstallAsNotifier();
   FixedSite site;
   TestServices services;
   ScopedServices scope(services);
