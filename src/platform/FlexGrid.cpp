@@ -627,16 +627,23 @@ void FlexGrid::UpdateScrollBars() {
   const long maxH = std::max(0L, lastLeft - fixedCols_);
   topRow_ = std::clamp(topRow_, FirstScrollRow(), FirstScrollRow() + maxV);
   leftCol_ = std::clamp(leftCol_, fixedCols_, fixedCols_ + maxH);
-  QScrollBar* v = verticalScrollBar();
-  const QSignalBlocker bv(v);
-  v->setRange(0, static_cast<int>(maxV));
-  v->setPageStep(std::max(1, static_cast<int>(std::min<long>(10, maxV))));
-  v->setValue(static_cast<int>(topRow_ - FirstScrollRow()));
-  QScrollBar* h = horizontalScrollBar();
-  const QSignalBlocker bh(h);
-  h->setRange(0, static_cast<int>(maxH));
-  h->setPageStep(1);
-  h->setValue(static_cast<int>(leftCol_ - fixedCols_));
+  const long top = topRow_ - FirstScrollRow(), left = leftCol_ - fixedCols_;
+  SetScrollRange(verticalScrollBar(), maxV, std::max(1L, std::min<long>(10, maxV)), top);
+  SetScrollRange(horizontalScrollBar(), maxH, 1, left);
+}
+
+void FlexGrid::SetScrollRange(QScrollBar* bar, long max, long pageStep, long value) {
+  // The position is the grid's own (no scrolling signal), but the range must
+  // reach the scroll area, which shows a bar only while it has somewhere to
+  // scroll: a grid whose cells all fit shows none and keeps that room for them.
+  {
+    const QSignalBlocker blocked(bar);
+    if (bar->value() > max) bar->setValue(static_cast<int>(max));
+  }
+  bar->setRange(0, static_cast<int>(max));
+  const QSignalBlocker blocked(bar);
+  bar->setPageStep(static_cast<int>(pageStep));
+  bar->setValue(static_cast<int>(value));
 }
 
 void FlexGrid::scrollContentsBy(int, int) {

@@ -54,6 +54,7 @@
 #include "runtime/TextGrid.h"
 
 class QLineEdit;
+class QScrollBar;
 
 class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   Q_OBJECT
@@ -240,6 +241,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   void SetSelectionInternal(long anchorRow, long anchorCol, long row, long col, bool notify);
   void ClampSelection();
   void UpdateScrollBars();
+  void SetScrollRange(QScrollBar* bar, long max, long pageStep, long value);
   void Changed();
   int ColPixels(long col) const;
   int RowPixels(long row) const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -339,6 +340,23 @@ TEST(FlexGrid, FixedAndFrozenRowsStayInViewWhenScrolling) {
   EXPECT_FALSE(g.CellRect(199, 1).isEmpty());
   g.setTopRow(0);
   EXPECT_EQ(g.TopRow(), 3);
+}
+
+TEST(FlexGrid, ScrollBarsShowOnlyWhileThereIsSomewhereToScroll) {
+  PointGrid p(6, 4);
+  p.g.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(p.g.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(p.g.horizontalScrollBar()->isVisible());
+  const int roomWithoutBars = p.g.viewport()->width();
+  p.g.setRows(200);
+  QApplication::processEvents();
+  EXPECT_TRUE(p.g.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(p.g.horizontalScrollBar()->isVisible());
+  p.g.setRows(6);
+  QApplication::processEvents();
+  EXPECT_FALSE(p.g.verticalScrollBar()->isVisible());
+  EXPECT_EQ(p.g.viewport()->width(), roomWithoutBars) << "the cells get the bar's room back";
 }
 
 TEST(FlexGrid, KeyboardMovesAndKeepsTheCurrentCellInView) {
