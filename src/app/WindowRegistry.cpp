@@ -14,6 +14,7 @@
 #include "windows/backwater/frmBWOTValleyPlot.h"
 #include "windows/backwater/frmBWValleyPlot.h"
 #include "windows/backwater/frmBackWater.h"
+#include "windows/backwater/frmBackWaterOT.h"
 #include "windows/backwater/frmRoadGradeOTPlot.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
@@ -174,6 +175,16 @@ void RegisterKnownWindows() {
   Known(WindowId::frmFloodWay, DataWindow<frmFloodWay>(&frmFloodWay::ClearData));
   Known(WindowId::frmBWBridgeValleyPlot, PlotWindow<frmBWBridgeValleyPlot>());
   Known(WindowId::frmBWValleyPlot, PlotWindow<frmBWValleyPlot>());
+  {
+    WindowHooks overtopping;
+    overtopping.startup = [] {
+      MDIMain* main = MDIMain::Instance();
+      frmBackWaterOT::Load(main ? main->mdiArea() : nullptr);
+    };
+    overtopping.reset = [] { Existing<frmBackWaterOT>().ClearData(); };
+    overtopping.show = [] { Existing<frmBackWaterOT>().Display(); };
+    Known(WindowId::frmBackWaterOT, overtopping);
+  }
   Known(WindowId::frmRoadGradeOTPlot, PlotWindow<frmRoadGradeOTPlot>());
   Known(WindowId::frmBWOTBridgePlot, PlotWindow<frmBWOTBridgePlot>());
   Known(WindowId::frmBWOTValleyPlot, PlotWindow<frmBWOTValleyPlot>());

@@ -25,6 +25,7 @@
 #include "windows/backwater/DesignQGrid.h"
 #include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/backwater/GridFit.h"
+#include "windows/backwater/ResultsGrid.h"
 #include "windows/backwater/frmBWBridgePlot.h"
 #include "windows/backwater/frmBWBridgeValleyPlot.h"
 #include "windows/backwater/frmBWValleyPlot.h"
@@ -168,10 +169,6 @@ std::string frmBackWater::ResultText(const cBackWater& engine, long i, long row)
   return rt::FormatFixed((engine.*r.value)(i), r.decimals, true);
 }
 
-double frmBackWater::TextWidthTwips(const QString& text) const {
-  return Twips::FromPixelsX(QFontMetrics(font()).horizontalAdvance(text));
-}
-
 double frmBackWater::TextHeightTwips(const QString& /*text*/) const {
   return Twips::FromPixelsY(QFontMetrics(font()).height());
 }
@@ -202,32 +199,14 @@ void frmBackWater::GetQRPValues(rt::List1<double>& dQValues, rt::List1<std::stri
 }
 
 void frmBackWater::InitializeBWColsGrid() {
-  FlexGrid& g = *grdBackWaterCols;
-  g.setCols(kResultCols);
-  g.setRows(kResultRows);
-  g.setFixedCols(1);
-  g.setFixedRows(0);
-  g.setFrozenRows(4);
-  for (long c = 1; c < kResultCols; ++c) g.setColAlignment(c, FlexGrid::flexAlignRightCenter);
-  g.setColAlignment(0, FlexGrid::flexAlignRightCenter);
-  g.setFixedAlignment(0, FlexGrid::flexAlignRightCenter);
-  double widest = 0;
-  for (long r = 0; r < kResultRows; ++r) {
-    g.setTextMatrix(r, 0, kRows[r].caption);
-    widest = std::max(widest, TextWidthTwips(QString::fromUtf8(kRows[r].caption)));
-  }
-  g.setColWidth(0, std::round(widest + 100));
+  std::vector<std::string> captions;
+  for (const ResultRow& r : kRows) captions.push_back(r.caption);
+  ResultsGrid::Layout(*grdBackWaterCols, captions, kResultCols, 4, font());
   SizeResultsGrid();
 }
 
 void frmBackWater::ClearBWGrid() {
-  FlexGrid& g = *grdBackWaterCols;
-  g.setFillStyle(FlexGrid::flexFillRepeat);
-  g.Select(0, 1, g.Rows() - 1, g.Cols() - 1);
-  g.setText("");
-  g.setFillStyle(FlexGrid::flexFillSingle);
-  g.Select(1, 1);
-  g.AutoSize(0, g.Cols() - 1, false, 50);
+  ResultsGrid::Clear(*grdBackWaterCols);
   SizeResultsGrid();
 }
 
@@ -242,16 +221,7 @@ void frmBackWater::FormResize() {
 }
 
 std::vector<std::vector<std::string>> frmBackWater::ResultsForPrinting() const {
-  const FlexGrid& g = *grdBackWaterCols;
-  std::vector<std::vector<std::string>> columns;
-  for (long c = 1; c < g.Cols(); ++c) {
-    const std::string q = rt::Trim(g.TextMatrix(1, c));
-    if (q.empty() || !rt::IsNumeric(q)) continue;
-    std::vector<std::string> texts;
-    for (long r = 0; r < g.Rows(); ++r) texts.push_back(g.TextMatrix(r, c));
-    columns.push_back(std::move(texts));
-  }
-  return columns;
+  return ResultsGrid::NumericColumns(*grdBackWaterCols);
 }
 
 void frmBackWater::cmdCopy_Click() {

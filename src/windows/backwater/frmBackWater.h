@@ -97,7 +97,6 @@ class frmBackWater : public Form {
  private:
   enum class PlotView { Bridge, Valley, BridgeValley };
   void PlotCommand(PlotView view);
-  double TextWidthTwips(const QString& text) const;
   double TextHeightTwips(const QString& text) const;
 
   DesignQGrid* designQs_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
 #include "windows/backwater/frmBackWater.h"
+#include "windows/backwater/frmBackWaterOT.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmUSGSEash2001.h"
 #include "windows/input/frmUSGSLara1987.h"
@@ -73,6 +74,7 @@ frmCopyDesignQs::Party frmCopyDesignQs::PartyOf(int code) {
     case kFloodWay:
       return DesignQWindow<frmFloodWay>();
     case kBackWaterOT:
+      return DesignQWindow<frmBackWaterOT>();
     case kScour:
     case kScourOT:
       return Absent();
