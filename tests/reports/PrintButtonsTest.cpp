@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "PdfReadBack.h"
@@ -25,6 +26,7 @@
 #include "reports/modReportTable.h"
 #include "runtime/RuntimeFailure.h"
 #include "windows/backwater/frmBackWater.h"
+#include "windows/backwater/frmBackWaterOT.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
 #include "windows/input/frmOverFlowProfile.h"
@@ -55,12 +57,15 @@ class PrintButtons : public ::testing::Test {
     ActivePrinter::ResetForTests();
     for (const QString& f : files) QFile::remove(f);
   }
-  // Scripts the next PDF file name.
+  // Scripts the next PDF file name: in the temporary folder, or kept in
+  // ZBB_REPORT_PDF_DIR when that is set (to look at the pages).
   QString NextPdf(const std::string& name) {
-    const QString pdf = QDir::temp().filePath(QString::fromStdString("zbb_report_" + name + ".pdf"));
+    const QByteArray keep = qgetenv("ZBB_REPORT_PDF_DIR");
+    const QDir dir = keep.isEmpty() ? QDir::temp() : QDir(QString::fromUtf8(keep));
+    const QString pdf = dir.filePath(QString::fromStdString("zbb_report_" + name + ".pdf"));
     QFile::remove(pdf);
     services.fileNames.push_back(pdf.toStdString());
-    files.push_back(pdf);
+    if (keep.isEmpty()) files.push_back(pdf);
     return pdf;
   }
   std::string ProposedName() const {
@@ -236,6 +241,37 @@ TEST_F(PrintButtons, BackwaterResultsPrintTheColumnsWithANumericDesignQ) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(PrintButtons, OvertoppingResultsPrintTheirThirtySevenRows) {
+  MDIMain::Instance()->mnuComputeBackwaterWithOverTopping->trigger();
+  frmBackWaterOT* w = frmBackWaterOT::Instance();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->cmdSendToPrinter->isEnabled());
+  FlexGrid& g = *w->grdBackWaterOT;
+  g.setTextMatrix(0, 2, "50");
+  g.setTextMatrix(1, 2, " 20,000 ");
+  g.setTextMatrix(7, 2, "N/A");
+  g.setTextMatrix(36, 2, "1.02");
+  g.setTextMatrix(1, 4, "n/a");  // not a number: left out
+  const QString pdf = NextPdf("overtopping");
+  w->cmdSendToPrinter->click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  for (const char* part : {"ZELO BRIDGE BACKWATER RESULTS (With Overtopping)", "Return Period 50 Design Q 20,000",
+                           "Q-Overtop-Left N/A", "Max. OT Depth-Right", "Backwater (h*)", "Q-chk", "K* 1.02"})
+    EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+  EXPECT_FALSE(Contains(text, "n/a")) << text;
+  EXPECT_EQ(ProposedName().rfind("ZELO BRIDGE BACKWATER RESULTS (With Overtopping)", 0), 0u) << ProposedName();
+  EXPECT_FALSE(BusyPointer::IsBusy(w));
+
+  // No column with a numeric design discharge: no dialog, no file, no box.
+  modMain::ResetProject();
+  const size_t dialogs = services.dialogs.size();
+  w->cmdSendToPrinter->click();
+  EXPECT_EQ(services.dialogs.size(), dialogs);
+  EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(PrintButtons, RoadGradeReportOfTheLeftProfileOnly) {
   frmOverFlowProfile* w = frmOverFlowProfile::Instance();
   ASSERT_NE(w, nullptr);
@@ -278,13 +314,14 @@ TEST_F(PrintButtons, RatingCurveAndStageTablesToPdfsAndTheirOwnFailureWording) {
 
   frmValleyStageCalcs* st = frmValleyStageCalcs::Instance();
   ASSERT_NE(st, nullptr);
-  st->grdStageCalcs->setTextMatrix(2, 0, "100");
+  st->grdStageCalcs->setTextMatrix(2, 0, "100");  // a return period alone is a row
+  for (long c = 0; c < 4; ++c) st->grdStageCalcs->setTextMatrix(5, c, std::vector<std::string>{"10", "5,000", "101.25", "3.25"}[c]);
   const QString stage = NextPdf("stage");
   st->cmdPrintTheTable->click();
   EXPECT_TRUE(services.messages.empty());
   text = PdfText(stage);
   EXPECT_TRUE(Contains(text, "VALLEY STAGE CALCULATIONS")) << text;
-  EXPECT_TRUE(Contains(text, "(Years) (ft^3/s) (feet) (feet) 100")) << text;
+  EXPECT_TRUE(Contains(text, "(Years) (ft^3/s) (feet) (feet) 100 10 5,000 101.25 3.25")) << text;
 
   // A printer failing part-way: the description first, titled "ERROR".
   FailingAtPageTwo failing;
@@ -298,6 +335,41 @@ TEST_F(PrintButtons, RatingCurveAndStageTablesToPdfsAndTheirOwnFailureWording) {
   EXPECT_EQ(services.messages[0].text, "Printer error, 482");
   EXPECT_EQ(services.messages[0].title, "ERROR");
   EXPECT_FALSE(BusyPointer::IsBusy(rc));
+
+  modReportTable::RedirectForTests(nullptr);
+  const QString after = NextPdf("rating_after");
+  rc->CmdPrintTable->click();
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_GE(PdfPages(after), 2);
+  EXPECT_TRUE(Contains(PdfText(after), "199")) << PdfText(after);
+}
+
+// The PDF printer that refuses the document at its first rule, once its file is open.
+class FailingAtTheFirstRule : public PrinterSurface {
+ protected:
+  void DrawLine(double, double, double, double, long) override { throw rt::RuntimeFailure(482, "Printer error"); }
+};
+
+TEST_F(PrintButtons, ARegressionReportShowsItsOwnFailureAndLeavesNoFile) {
+  frmUSGSLara1987* lara = frmUSGSLara1987::Instance();
+  ASSERT_NE(lara, nullptr);
+  FailingAtTheFirstRule failing;
+  modReportTable::RedirectForTests(&failing);
+  const QString broken = NextPdf("lara_broken");
+  lara->CmdPrint->click();
+  EXPECT_FALSE(QFile::exists(broken));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "Error Number: 482, Printer error");
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_FALSE(BusyPointer::IsBusy(lara));
+  EXPECT_FALSE(failing.Printing());
+
+  modReportTable::RedirectForTests(nullptr);
+  const QString pdf = NextPdf("lara_after");
+  lara->CmdPrint->click();
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(PdfPages(pdf), 1);
+  EXPECT_TRUE(Contains(PdfText(pdf), "WATERSHED DRAINAGE AREA"));
 }
 
 TEST_F(PrintButtons, RegressionReportsThroughTheirPrintButtons) {
@@ -321,7 +393,8 @@ TEST_F(PrintButtons, RegressionReportsThroughTheirPrintButtons) {
   EXPECT_TRUE(services.messages.empty());
   text = PdfText(second);
   for (const char* part : {"EASH - 2001", "WATERSHED CHARACTERISTICS (Optional)", "MCL: 4.5 feet per mile",
-                           "DML fraction:", "MCS: Main Channel Slope of the Watershed."})
+                           "DML fraction:", "MCS: Main Channel Slope of the Watershed.",
+                           "DML: Drainage area of the watershed in the Des Moines Lobe landform region."})
     EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
   EXPECT_FALSE(BusyPointer::IsBusy(eash));
 }
@@ -338,6 +411,10 @@ TEST_F(PrintButtons, FloodwayResultsOnALandscapePage) {
   fw->lblAllowableRise->setText("1.0");
   fw->lblEncroachmentManStation[0]->setText("N/A");
   fw->lblEncroachmentManStation[1]->setText("N/A");
+  // Options changed after the compute are not what the results came from.
+  fw->txtAllowableRise->setText("2.5");
+  fw->OptComp[1]->setChecked(true);
+  fw->txtEncroachmentStation[0]->setText("40");
   const QString pdf = NextPdf("floodway");
   fw->cmdPrintTheData->click();
   EXPECT_TRUE(services.messages.empty());
@@ -348,6 +425,87 @@ TEST_F(PrintButtons, FloodwayResultsOnALandscapePage) {
                                                     "Station: N/A, Manual Right Encroachment Station: N/A",
                            "Design Q 5,000", "Left Encroachment Limit 120.0 (end)", "(end): the encroachment search"})
     EXPECT_TRUE(Contains(text, part)) << part << " in " << text;
+  EXPECT_FALSE(Contains(text, "2.5")) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The example crossing opened as a new user would, its analyses computed
+// through their windows, and every print button giving a PDF of its report.
+TEST_F(PrintButtons, EveryReportOfTheExampleCrossing) {
+  MDIMain* main = MDIMain::Instance();
+  services.fileNames.push_back(std::string(ZBB_SOURCE_DIR) + "/examples/Walnut Creek crossing.qvx");
+  main->mnuFileOpen->trigger();
+  ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
+
+  const std::vector<std::vector<std::string>> qs{{"10", "5,222"}, {"50", "10,348"}, {"100", "12,969"}};
+  const auto designQs = [&](FlexGrid& g) {
+    for (size_t i = 0; i < qs.size(); ++i)
+      for (size_t c = 0; c < 2; ++c) g.setTextMatrix(static_cast<long>(i) + 1, static_cast<long>(c), qs[i][c]);
+  };
+  main->mnuComputeBackwaterNoOverTopping->trigger();
+  frmBackWater* bw = frmBackWater::Instance();
+  designQs(*bw->grdDesignQs);
+  bw->cmdComputeBackwaters->click();
+  main->mnuComputeBackwaterWithOverTopping->trigger();
+  frmBackWaterOT* ot = frmBackWaterOT::Instance();
+  designQs(*ot->grdDesignQs);
+  ot->cmdComputeBackwaters->click();
+  main->mnuValleyRatingCurve1->trigger();
+  frmXSectionRatingCurve* rc = frmXSectionRatingCurve::Instance();
+  rc->txtStartElev->setText("893");
+  rc->txtEndElev->setText("909");
+  rc->txtIncrement->setText("0.05");
+  rc->cmdComputePlotRatingCurve->click();
+  main->mnuValleyQStageCalcs->trigger();
+  frmValleyStageCalcs* st = frmValleyStageCalcs::Instance();
+  designQs(*st->grdStageCalcs);
+  st->optCalc[0]->setChecked(true);
+  st->cmdCompute->click();
+  main->mnuValleyFloodway->trigger();
+  frmFloodWay* fw = frmFloodWay::Instance();
+  designQs(*fw->grdDesignQs);
+  fw->cmdComputeFloodway->click();
+  ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
+
+  struct Report {
+    std::string name;
+    QPushButton* button;
+    std::vector<std::string> parts;
+  };
+  const std::vector<Report> reports{
+      {"valley", frmXSectionData::Instance()->cmdPrintTable, {"VALLEY CROSS-SECTION", "17 1000 910 0.05"}},
+      {"bridge", frmBridgeXSection::Instance()->cmdPrintData, {"BRIDGE CROSS-SECTION", "Left Abutment 470 906"}},
+      {"piers", frmPiers::Instance()->cmdPrintTheData, {"PIERS", "3 620 906 Single Round Column 3 30"}},
+      {"brv", frmBridgeRiverValley::Instance()->cmdPrintData, {"BRIDGE - RIVER - VALLEY", "Bridge Skew: 15"}},
+      {"road_grade", frmOverFlowProfile::Instance()->cmdPrintTheData, {"ROAD GRADE OVERFLOW PROFILE", "4 470 908.5"}},
+      {"lara", frmUSGSLara1987::Instance()->CmdPrint, {"LARA - 1987", "100 12,969"}},
+      {"eash", frmUSGSEash2001::Instance()->CmdPrint, {"EASH - 2001", "500 1,612"}},
+      {"backwater", bw->cmdSendToPrinter, {"RESULTS (No Overtopping)", "Design Q 5,222 10,348 12,969"}},
+      {"overtopping", ot->cmdSendToPrinter, {"RESULTS (With Overtopping)", "Design Q 5,222 10,348 12,969"}},
+      {"rating", rc->CmdPrintTable, {"VALLEY RATING CURVE TABLE", "Starting Elevation: 893", "909.00 17.00"}},
+      {"stage", st->cmdPrintTheTable, {"VALLEY STAGE CALCULATIONS", "100 12,969"}},
+      {"floodway", fw->cmdPrintTheData, {"ZELO FLOODWAY RESULTS", "Mode: Automatic, Allowable Rise: 1.0"}},
+  };
+  for (const Report& r : reports) {
+    const QString pdf = NextPdf("example_" + r.name);
+    r.button->click();
+    EXPECT_TRUE(services.messages.empty()) << r.name << ": " << services.messages[0].text;
+    const int pages = PdfPages(pdf);
+    const std::string text = PdfText(pdf);
+    for (const std::string& part : r.parts) EXPECT_TRUE(Contains(text, part)) << r.name << ": " << part << " in " << text;
+    if (r.name != "rating") {
+      EXPECT_EQ(pages, 1) << r.name;
+      continue;
+    }
+    // 321 stages: several pages, each under the page header.
+    EXPECT_GE(pages, 5);
+    size_t headers = 0;
+    for (size_t at = 0; (at = text.find("VALLEY RATING CURVE TABLE", at)) != std::string::npos; ++at) ++headers;
+    EXPECT_EQ(headers, static_cast<size_t>(pages));
+  }
 }
 
 }  // namespace

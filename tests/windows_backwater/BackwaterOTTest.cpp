@@ -49,7 +49,7 @@ const std::vector<std::vector<std::string>> kRoad = {{"0", "104"}, {"50", "103"}
 TEST_F(BackwaterOTTest, WindowAndGridLayout) {
   EXPECT_EQ(ot->Caption(), "Bridge Backwater - With Roadway Overtopping");
   EXPECT_EQ(ot->cmdComputeBackwaters->text(), "Compute Backwater (With Overtopping)");
-  EXPECT_FALSE(ot->cmdSendToPrinter->isEnabled());
+  EXPECT_TRUE(ot->cmdSendToPrinter->isEnabled());
   EXPECT_TRUE(ot->cmdCopy->isEnabled());
   const FlexGrid& g = *ot->grdBackWaterOT;
   EXPECT_EQ(g.Rows(), 37);

@@ -16,6 +16,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "reports/modPrtBackWaterResultsOT.h"
+#include "reports/modReportTable.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
@@ -138,8 +140,6 @@ frmBackWaterOT::frmBackWaterOT(QWidget* parent) : Form(parent) {
   cmdComputeBackwaters->setObjectName("cmdComputeBackwaters");
   cmdSendToPrinter = kit::Button(fraForm, "Print the Data", 7320, 240, 1455, 375);
   cmdSendToPrinter->setObjectName("cmdSendToPrinter");
-  // The printed results report comes later; until then the button cannot be used.
-  cmdSendToPrinter->setEnabled(false);
 
   grdBackWaterOT = new FlexGrid(fraForm);
   grdBackWaterOT->setObjectName("grdBackWaterOT");
@@ -265,7 +265,8 @@ void frmBackWaterOT::cmdSendToPrinter_Click() {
   kit::RunCommand(this, [this] {
     const auto columns = ResultsForPrinting();
     if (columns.empty()) return;
-    // PRINTED REPORT: the overtopping results report prints `columns` once the reports exist.
+    modPrtBackWaterResultsOT::PrintBackWaterResultsOT(
+        modReportTable::ReportPrinter(modPrtBackWaterResultsOT::kTitle), columns, modSiteID::Current());
   });
 }
 
