@@ -74,19 +74,6 @@ TEST_F(ValleyOT, LegendSurfaceAndPaperTitle) {
   EXPECT_EQ(surfaces.paper.EndDocs(), 1);
 }
 
-TEST_F(ValleyOT, MissingRunFailsWithObjectNotSetAndAbandonsThePage) {
-  plot.UseResultForTests(std::nullopt);
-  plot.setToPrinter(true);
-  try {
-    plot.PlotTheData2();
-    FAIL() << "no failure";
-  } catch (const rt::RuntimeFailure& e) {
-    EXPECT_EQ(e.number, rt::kObjectNotSet);
-  }
-  EXPECT_EQ(surfaces.paper.EndDocs(), 0);
-  EXPECT_EQ(surfaces.paper.CallsOf("Abandon").size(), 1u);
-}
-
 TEST_F(CombinedOT, LegendSurfacesAndLabelPlaces) {
   Draw(Fixed());
   const PlotFrame& f = plot.Frame();
@@ -154,6 +141,75 @@ TEST_F(CombinedOT, DepthLabelsWrittenTwiceTheBridgeLayersWithTwoDecimals) {
   EXPECT_EQ(right[0], "0");
   EXPECT_EQ(right[n], "0.00");
   EXPECT_EQ(right[n - 1] + ".00", right[2 * n - 1]);
+}
+
+// The family's rules that both new views keep.
+template <class Plot>
+using OvertoppingViews = OvertoppingView<Plot>;
+using BothViews = ::testing::Types<UCValleyBWOTPlot, UCBridgeValleyBWOTXPlots>;
+TYPED_TEST_SUITE(OvertoppingViews, BothViews);
+
+// Flat sections with the water not above them: an empty depth range would
+// divide by zero; the page is still drawn whole with finite positions.
+TYPED_TEST(OvertoppingViews, FlatSectionsGiveAFiniteWholePage) {
+  this->plot.setBridgeRiverValley(Relation(Valley({{"0", "100", "0.035"}, {"80", "100", ""}}),
+                                           Bridge({{"0", "100"}, {"100", "100"}})));
+  WSPlotResult r = Fixed();
+  r.ValleyStage = 99;
+  r.BridgeStage = 99;
+  r.HbwOT = 0.5;
+  this->Draw(r, true);
+  const PlotFrame& f = this->plot.Frame();
+  EXPECT_GT(f.depth.max, f.depth.min);
+  for (const Call& c : this->surfaces.paper.calls)
+    EXPECT_TRUE(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2)) << c.op;
+  EXPECT_EQ(this->surfaces.paper.EndDocs(), 1);
+}
+
+TYPED_TEST(OvertoppingViews, MissingRunFailsAndAbandonsThePage) {
+  this->plot.UseResultForTests(std::nullopt);
+  this->plot.setToPrinter(true);
+  try {
+    this->plot.PlotTheData2();
+    FAIL() << "no failure";
+  } catch (const rt::RuntimeFailure& e) {
+    EXPECT_EQ(e.number, rt::kObjectNotSet);
+  }
+  EXPECT_EQ(this->surfaces.paper.EndDocs(), 0);
+  EXPECT_EQ(this->surfaces.paper.CallsOf("Abandon").size(), 1u);
+}
+
+// A row whose h* is -1 has no b-width result: no markers, no reach
+// discharges, but its legend.
+TYPED_TEST(OvertoppingViews, RowWithoutBWidthResultDrawsNoMarkersNoReachDischarges) {
+  WSPlotResult r = Fixed();
+  r.Hbw = -1;
+  r.HbwOT = -1;
+  r.ValleyBLeftStation = r.ValleyBRightStation = 0;
+  r.Qa = r.Qb = r.Qc = 0;
+  this->Draw(r);
+  const RecordingSurface& s = this->surfaces.screen;
+  EXPECT_TRUE(s.CallsOf("Circle").empty());
+  EXPECT_FALSE(HasText(s, "b-Left"));
+  EXPECT_FALSE(HasText(s, "b-Right"));
+  for (const char* q : {"Qa=", "Qb=", "Qc="}) EXPECT_TRUE(TextsStarting(s, q).empty()) << q;
+  EXPECT_EQ(TextsStarting(s, "RP = 100, Q-Design = 12,500, Q-Valley = 11,000, Q-Overtop = 1,500, h* = -1.00").size(),
+            1u);
+}
+
+TEST_F(CombinedOT, OffsetTextThatIsNoNumberRaisesTypeMismatchAndAbandonsThePage) {
+  relation->setElevOffSet("abc");
+  for (bool paper : {false, true}) {
+    SCOPED_TRACE(paper);
+    try {
+      Draw(Fixed(), paper);
+      FAIL() << "no failure";
+    } catch (const rt::RuntimeFailure& e) {
+      EXPECT_EQ(e.number, rt::kTypeMismatch);
+    }
+  }
+  EXPECT_EQ(surfaces.paper.EndDocs(), 0);
+  EXPECT_EQ(surfaces.paper.CallsOf("Abandon").size(), 1u);
 }
 
 }  // namespace

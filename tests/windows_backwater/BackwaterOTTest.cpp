@@ -1,50 +1,14 @@
 // The backwater window with overtopping: compute, its stops, and the road grade plot commands.
 #include <QRadioButton>
 
-#include "BackwaterFixture.h"
+#include "BackwaterOTFixture.h"
+#include "compute/cRoadGradeProfile.h"
+#include "runtime/NumText.h"
 #include "windows/backwater/BackwaterOTPass.h"
-#include "windows/backwater/frmBackWaterOT.h"
 #include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/backwater/frmRoadGradeOTPlot.h"
-#include "windows/input/frmOverFlowProfile.h"
 
 namespace {
-
-class BackwaterOTTest : public BackwaterTest {
- protected:
-  void SetUp() override {
-    BackwaterTest::SetUp();
-    roads = new frmOverFlowProfile;
-    roads->AttachToMdi(area);
-    roads->Initialize();
-    roads->ClearTheData();
-    roads->HideForm();
-    ot = &frmBackWaterOT::Load(area);
-    ot->ClearData();
-    frmRoadGradeOTPlot::Load(area);
-    ot->Display();
-  }
-  void TearDown() override {
-    if (frmCopyDesignQs* d = frmCopyDesignQs::Instance()) delete d;
-    BackwaterTest::TearDown();
-  }
-  static void Fill(FlexGrid& g, const std::vector<std::vector<std::string>>& rows) {
-    for (size_t r = 0; r < rows.size(); ++r)
-      for (size_t c = 0; c < rows[r].size(); ++c)
-        g.setTextMatrix(static_cast<long>(r) + 1, static_cast<long>(c) + 1, rows[r][c]);
-  }
-  void TypeOTQs(const std::vector<std::string>& qs) {
-    for (size_t i = 0; i < qs.size(); ++i) {
-      ot->grdDesignQs->setTextMatrix(static_cast<long>(i) + 1, 0, std::to_string(10 * (i + 1)));
-      ot->grdDesignQs->setTextMatrix(static_cast<long>(i) + 1, 1, qs[i]);
-    }
-  }
-  std::string OT(long r, long c) const { return ot->grdBackWaterOT->TextMatrix(r, c); }
-  frmOverFlowProfile* roads = nullptr;
-  frmBackWaterOT* ot = nullptr;
-};
-
-const std::vector<std::vector<std::string>> kRoad = {{"0", "104"}, {"50", "103"}, {"100", "104"}};
 
 TEST_F(BackwaterOTTest, WindowAndGridLayout) {
   EXPECT_EQ(ot->Caption(), "Bridge Backwater - With Roadway Overtopping");
@@ -90,22 +54,93 @@ TEST_F(BackwaterOTTest, ComputeLeftProfileOnlyGivesNAOnTheRightAndFewerDischarge
   ExpectPointerNormal();
 }
 
+// Every stop comes after the pointer is back and leaves the previous results.
 TEST_F(BackwaterOTTest, StopsLeaveTheGridAsItWas) {
   TypeCrossing();
-  TypeOTQs({"1500"});
-  // No profile at all.
+  Fill(*roads->grdRoadGradeProfile, kRoad);
+  TypeOTQs({"1500", "3000"});
   Click(ot->cmdComputeBackwaters);
-  EXPECT_EQ(LastMessage(), BackwaterOTPass::kNoRoadGradeMessage);
-  EXPECT_EQ(OT(1, 1), "");
-  // Both sides failing: only the left message.
+  ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  const auto before = ot->ResultsForPrinting();
+  ASSERT_EQ(before.size(), 2u);
+  ot->ClearDesignQGrid();
+  TypeOTQs({"4500"});
+
+  // No profile at all: the relation was read (its offset box rewritten) before the message.
+  roads->ClearTheData();
+  brv->txtElevAdjustment->setText("old");
+  services.messages.clear();
+  Click(ot->cmdComputeBackwaters);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text,
+            "No Road Grade Profile Data has been entered. Overtopping analysis can not be done.");
+  EXPECT_EQ(brv->txtElevAdjustment->text().toStdString(), "0.200");
+  EXPECT_EQ(ot->ResultsForPrinting(), before);
+
+  // Both sides failing: only the left message, no window raised.
   Fill(*roads->grdRoadGradeProfile, {{"0", "100"}, {"x", "101"}});
   Fill(*roads->grdRoadGradeProfileR, {{"0", "100"}, {"x", "101"}});
   services.messages.clear();
   Click(ot->cmdComputeBackwaters);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text.rfind("Road Grade Profile - LOB: ", 0), 0u) << LastMessage();
-  EXPECT_EQ(OT(1, 1), "");
+  EXPECT_FALSE(roads->IsShown());
+  EXPECT_EQ(ot->ResultsForPrinting(), before);
+
+  // Pier lengths missing at an angle of attack: the piers window comes up with its message.
+  roads->ClearTheData();
+  Fill(*roads->grdRoadGradeProfile, kRoad);
+  modPiers::GetPiers().AddAPier(50, 110, 1, 2, 0);
+  piers->UpdateTheGrid();
+  piers->cmboAngleOfAttack->setCurrentIndex(piers->cmboAngleOfAttack->findText("10"));
+  piers->HideForm();
+  services.messages.clear();
+  Click(ot->cmdComputeBackwaters);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, frmPiers::kMissingLengths);
+  EXPECT_TRUE(piers->IsShown());
+  EXPECT_EQ(ot->ResultsForPrinting(), before);
+
+  // A valley check fails: its message alone, the valley window raised.
+  piers->cmboAngleOfAttack->setCurrentIndex(piers->cmboAngleOfAttack->findText("0"));
+  valley->grdXSection->setTextMatrix(2, 1, "abc");
+  valley->HideForm();
+  services.messages.clear();
+  Click(ot->cmdComputeBackwaters);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().rfind("VALLEY CHANNEL CROSS-SECTION: ", 0), std::string::npos) << "no prefix";
+  EXPECT_FALSE(LastMessage().empty());
+  EXPECT_TRUE(valley->IsShown());
+  EXPECT_EQ(ot->ResultsForPrinting(), before);
   ExpectPointerNormal();
+}
+
+TEST_F(BackwaterOTTest, BlankDesignRowBlankSkewAndGroupedDischarges) {
+  TypeCrossing();
+  Fill(*roads->grdRoadGradeProfile, kRoad);
+  roads->txtFlowSkew->setText("");
+  // Rows 1 and 3 hold discharges: they are computed into columns 1 and 2.
+  ot->grdDesignQs->setTextMatrix(1, 0, "10");
+  ot->grdDesignQs->setTextMatrix(1, 1, "12,500");
+  ot->grdDesignQs->setTextMatrix(3, 1, "1500");
+  Click(ot->cmdComputeBackwaters);
+  ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  EXPECT_EQ(roads->txtFlowSkew->text().toStdString(), "0") << "a blank skew beside points reads 0";
+  EXPECT_EQ(OT(0, 1), "10");
+  EXPECT_EQ(OT(1, 1), "12,500");
+  EXPECT_EQ(OT(0, 2), "") << "a blank return period stays blank";
+  EXPECT_EQ(OT(1, 2), "1,500");
+  EXPECT_EQ(OT(1, 3), "");
+  EXPECT_EQ(ot->grdDesignQs->TextMatrix(2, 1), "1500") << "the list is compacted";
+  // What "Print the Data" is offered: the texts as shown.
+  const auto columns = ot->ResultsForPrinting();
+  ASSERT_EQ(columns.size(), 2u);
+  ASSERT_EQ(columns[0].size(), 37u);
+  EXPECT_EQ(columns[0][1], "12,500");
+  EXPECT_EQ(columns[0][9], "N/A");
+  EXPECT_EQ(columns[1][10], "N/A");
+  EXPECT_EQ(ot->grdBackWaterOT->Row(), 1);
+  EXPECT_EQ(ot->grdBackWaterOT->Col(), 1);
 }
 
 TEST_F(BackwaterOTTest, RoadGradePlotCommands) {
@@ -136,6 +171,66 @@ TEST_F(BackwaterOTTest, RoadGradePlotCommands) {
   EXPECT_EQ(LastMessage(), frmBackWater::kSelectComputedColumn);
 }
 
+// Each side hands the plot the selected column's texts as shown and its own rows.
+TEST_F(BackwaterOTTest, RoadGradeCommandsReadTheirSidesRowsOfTheSelectedColumn) {
+  TypeCrossing();
+  Fill(*roads->grdRoadGradeProfile, kRoad);
+  Fill(*roads->grdRoadGradeProfileR, {{"0", "104.5"}, {"50", "103.5"}, {"100", "104.5"}});
+  TypeOTQs({"1500", "3000", "4500"});
+  Click(ot->cmdComputeBackwaters);
+  ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  frmRoadGradeOTPlot* w = frmRoadGradeOTPlot::Instance();
+  ASSERT_NE(w, nullptr);
+  const UCRoadGradeOF& plot = *w->UCRoadGradeOF1;
+  struct Case {
+    QPushButton* button;
+    bool lob;
+    long qRow, depthRow;
+    const char* caption;
+  };
+  const Case cases[] = {{ot->cmdPlotRoadGradeOT, true, 7, 8, "Road Grade Overflow Plot - LOB"},
+                        {ot->cmdPlotRoadGradeOTRight, false, 9, 10, "Road Grade Overflow Plot - ROB"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.caption);
+    w->HideForm();
+    ot->grdBackWaterOT->Select(12, 3);
+    Click(k.button);
+    ASSERT_TRUE(services.messages.empty()) << LastMessage();
+    EXPECT_TRUE(w->IsShown());
+    EXPECT_EQ(w->Caption(), k.caption);
+    EXPECT_EQ(plot.LOB(), k.lob);
+    EXPECT_EQ(plot.DesignQ(), "4,500");
+    EXPECT_EQ(plot.RP(), OT(0, 3));
+    EXPECT_EQ(plot.QOT(), OT(k.qRow, 3));
+    EXPECT_EQ(plot.QBridge(), OT(2, 3));
+    EXPECT_EQ(plot.QOTElev(), rt::ToDouble(OT(4, 3)));
+    EXPECT_EQ(plot.OTMaxDepth(), rt::ToDouble(OT(k.depthRow, 3)));
+    EXPECT_FALSE(plot.ToPrinter());
+    EXPECT_FALSE(plot.PlotProfileOnly());
+    ASSERT_TRUE(plot.RoadGradeProfile());
+    EXPECT_TRUE(plot.RoadGradeProfile()->ThereIsData());
+
+    // The caption column: the select message, the plot untouched.
+    ot->grdBackWaterOT->Select(12, 0);
+    Click(k.button);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "First, click on a column in the Computed Backwater Grid to select a result for plotting.");
+    EXPECT_EQ(plot.DesignQ(), "4,500");
+    // A blank column.
+    ot->grdBackWaterOT->Select(12, 5);
+    Click(k.button);
+    EXPECT_EQ(LastMessage(),
+              "First, click on a column with computed results in the Computed Backwater Grid to select a result "
+              "for plotting.");
+    services.messages.clear();
+  }
+  // The plots write nothing into the grid and leave its current cell.
+  EXPECT_EQ(ot->grdBackWaterOT->Col(), 5);
+  EXPECT_EQ(OT(1, 3), "4,500");
+  ExpectPointerNormal();
+}
+
 TEST_F(BackwaterOTTest, CopyFromTheBackwaterWindow) {
   TypeDesignQs({{"10", "12,500"}, {"25", "300"}});
   Click(ot->cmdCopy);
@@ -147,6 +242,37 @@ TEST_F(BackwaterOTTest, CopyFromTheBackwaterWindow) {
   EXPECT_EQ(ot->grdDesignQs->TextMatrix(1, 1), "12,500");
   EXPECT_EQ(ot->grdDesignQs->TextMatrix(2, 0), "25");
   EXPECT_EQ(ot->grdDesignQs->TextMatrix(3, 1), "");
+}
+
+// A second Copy button re-targets the open dialog; an empty source blanks the target.
+TEST_F(BackwaterOTTest, SecondCallerRetargetsTheOpenDialog) {
+  TypeDesignQs({{"10", "12,500"}, {"25", "300"}});
+  ot->grdDesignQs->setTextMatrix(1, 1, "999");
+  Click(bw->cmdCopy);
+  frmCopyDesignQs* d = frmCopyDesignQs::Instance();
+  ASSERT_NE(d, nullptr);
+  d->optCopyFrom[frmCopyDesignQs::kBackWaterOT]->setChecked(true);
+  Click(ot->cmdCopy);
+  ASSERT_EQ(frmCopyDesignQs::Instance(), d) << "the same dialog, re-targeted";
+  EXPECT_EQ(d->CalledFrom(), frmCopyDesignQs::kBackWaterOT);
+  EXPECT_FALSE(d->optCopyFrom[frmCopyDesignQs::kBackWaterOT]->isChecked()) << "the choice is made again";
+  EXPECT_FALSE(d->optCopyFrom[frmCopyDesignQs::kBackWater]->isHidden());
+  EXPECT_TRUE(d->optCopyFrom[frmCopyDesignQs::kBackWaterOT]->isHidden());
+  d->optCopyFrom[frmCopyDesignQs::kBackWater]->setChecked(true);
+  Click(d->cmdCopy);
+  EXPECT_EQ(ot->grdDesignQs->TextMatrix(1, 1), "12,500");
+  EXPECT_EQ(bw->grdDesignQs->TextMatrix(1, 1), "12,500") << "the first caller is left alone";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // From an empty list (the backwater window's, emptied): the target ends blank.
+  ot->cmdCopy->click();
+  d = frmCopyDesignQs::Instance();
+  ASSERT_NE(d, nullptr);
+  d->optCopyFrom[frmCopyDesignQs::kBackWater]->setChecked(true);
+  bw->ClearDesignQGrid();
+  Click(d->cmdCopy);
+  for (long r = 1; r <= 8; ++r)
+    for (long c = 0; c <= 1; ++c) EXPECT_EQ(ot->grdDesignQs->TextMatrix(r, c), "") << r << "," << c;
 }
 
 }  // namespace

@@ -56,11 +56,32 @@ TEST_F(CopyFromRegression, EashIsChosenFirstAndFillsEightRowsLaraSix) {
   Click(bw->cmdCopy);
   d = frmCopyDesignQs::Instance();
   ASSERT_TRUE(d);
+  EXPECT_TRUE(d->optCopyFrom[frmCopyDesignQs::kEash]->isChecked()) << "Eash again at the next opening";
   d->optCopyFrom[frmCopyDesignQs::kLara]->setChecked(true);
   Click(d->cmdCopy);
   EXPECT_EQ(bw->grdDesignQs->TextMatrix(6, 0), "100");
   EXPECT_EQ(bw->grdDesignQs->TextMatrix(6, 1), lara->grdQs->TextMatrix(6, 1));
-  EXPECT_EQ(bw->grdDesignQs->TextMatrix(7, 1), "") << "the grid is cleared first";
+  for (long r = 7; r <= 8; ++r) {
+    EXPECT_EQ(bw->grdDesignQs->TextMatrix(r, 0), "") << "the grid is cleared first";
+    EXPECT_EQ(bw->grdDesignQs->TextMatrix(r, 1), "");
+  }
+}
+
+// Each caller's own option is hidden and Eash selected, at every opening.
+TEST_F(CopyFromRegression, EveryCallerHidesItsOwnOptionAndGetsEashSelected) {
+  for (int code = frmCopyDesignQs::kBackWater; code < frmCopyDesignQs::kOptions; ++code) {
+    SCOPED_TRACE(code);
+    frmCopyDesignQs::Display(code);
+    ASSERT_NE(frmCopyDesignQs::Instance(), nullptr);
+    frmCopyDesignQs& d = *frmCopyDesignQs::Instance();
+    EXPECT_EQ(d.CalledFrom(), code);
+    for (int i = 0; i < frmCopyDesignQs::kOptions; ++i) EXPECT_EQ(d.optCopyFrom[i]->isHidden(), i == code) << i;
+    EXPECT_TRUE(d.optCopyFrom[frmCopyDesignQs::kEash]->isChecked());
+    d.optCopyFrom[frmCopyDesignQs::kLara]->setChecked(true);  // a choice that the next opening forgets
+    Click(d.cmdClose);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmCopyDesignQs::Instance(), nullptr);
+  }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "runtime/Text.h"
 #include "windows/backwater/DesignQGrid.h"
 #include "windows/backwater/GridFit.h"
+#include "windows/backwater/ResultsGrid.h"
 #include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/input/InputGridEdit.h"
 #include "windows/input/InputWindowKit.h"
@@ -211,10 +212,6 @@ frmFloodWay::~frmFloodWay() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-double frmFloodWay::TextWidthTwips(const QString& text) const {
-  return Twips::FromPixelsX(QFontMetrics(font()).horizontalAdvance(text));
-}
-
 void frmFloodWay::Initialize() {
   kit::Place(fraAll, 0, 0, kFrameWidth, kFrameHeight);
   double bw = 0, bh = 0;
@@ -252,30 +249,13 @@ void frmFloodWay::GetQRPValues(rt::List1<double>& dQValues, rt::List1<std::strin
 }
 
 void frmFloodWay::InitializeFloodwayGrid() {
-  FlexGrid& g = *grdFloodwayCalcs;
-  g.setCols(kResultCols);
-  g.setRows(kResultRows);
-  g.setFixedCols(1);
-  g.setFixedRows(0);
-  for (long c = 1; c < kResultCols; ++c) g.setColAlignment(c, FlexGrid::flexAlignRightCenter);
-  g.setColAlignment(0, FlexGrid::flexAlignRightCenter);
-  g.setFixedAlignment(0, FlexGrid::flexAlignRightCenter);
-  double widest = 0;
-  for (long r = 0; r < kResultRows; ++r) {
-    g.setTextMatrix(r, 0, kRows[r].caption);
-    widest = std::max(widest, TextWidthTwips(QString::fromUtf8(kRows[r].caption)));
-  }
-  g.setColWidth(0, std::round(widest + 100));
+  std::vector<std::string> captions;
+  for (const ResultRow& r : kRows) captions.push_back(r.caption);
+  ResultsGrid::Layout(*grdFloodwayCalcs, captions, kResultCols, 0, font());
 }
 
 void frmFloodWay::ClearFloodwayGrid() {
-  FlexGrid& g = *grdFloodwayCalcs;
-  g.setFillStyle(FlexGrid::flexFillRepeat);
-  g.Select(g.FixedRows(), g.FixedCols(), g.Rows() - 1, g.Cols() - 1);
-  g.setText("");
-  g.setFillStyle(FlexGrid::flexFillSingle);
-  g.Select(1, 1);
-  g.AutoSize(0, g.Cols() - 1, false, 50);
+  ResultsGrid::Clear(*grdFloodwayCalcs);
   SizeResultsGrid();
 }
 
@@ -379,19 +359,11 @@ void frmFloodWay::cmdPlotFloodway_Click() {
 }
 
 frmFloodWay::Printout frmFloodWay::ResultsForPrinting() const {
-  const FlexGrid& g = *grdFloodwayCalcs;
   Printout out;
+  out.columns = ResultsGrid::NumericColumns(*grdFloodwayCalcs);
   bool marked = false;
-  for (long c = 1; c < g.Cols(); ++c) {
-    const std::string q = rt::Trim(g.TextMatrix(1, c));
-    if (q.empty() || !rt::IsNumeric(q)) continue;
-    std::vector<std::string> texts;
-    for (long r = 0; r < kResultRows; ++r) {
-      texts.push_back(g.TextMatrix(r, c));
-      marked = marked || Marked(texts.back());
-    }
-    out.columns.push_back(std::move(texts));
-  }
+  for (const auto& column : out.columns)
+    for (const std::string& text : column) marked = marked || Marked(text);
   out.options = {lblCompMode->text().toStdString(), lblAllowableRise->text().toStdString(),
                  lblEncroachmentManStation[0]->text().toStdString(),
                  lblEncroachmentManStation[1]->text().toStdString()};

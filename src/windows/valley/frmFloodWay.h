@@ -125,6 +125,5 @@ class frmFloodWay : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  double TextWidthTwips(const QString& text) const;
   DesignQGrid* designQs_ = nullptr;
 };
