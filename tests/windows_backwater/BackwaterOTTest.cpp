@@ -20,11 +20,76 @@ TEST_F(BackwaterOTTest, WindowAndGridLayout) {
   EXPECT_EQ(g.Cols(), 9);
   EXPECT_EQ(g.FixedCols(), 1);
   EXPECT_EQ(g.FixedRows(), 0);
-  EXPECT_EQ(g.TextMatrix(0, 0), "Return Period");
-  EXPECT_EQ(g.TextMatrix(7, 0), "Q-Overtop-Left");
-  EXPECT_EQ(g.TextMatrix(36, 0), "K*");
+  EXPECT_EQ(g.FrozenRows(), 5);
+  for (long c = 0; c < 9; ++c) EXPECT_EQ(g.ColAlignment(c), FlexGrid::flexAlignRightCenter) << c;
+  const char* captions[37] = {"Return Period",
+                              "Design Q",
+                              "Q-Bridge",
+                              "Q-Overtop",
+                              "Overtop Stage",
+                              "Backwater: h*",
+                              "Free Board",
+                              "Q-Overtop-Left",
+                              "Max. OT Depth-Left",
+                              "Q-Overtop-Right",
+                              "Max. OT Depth-Right",
+                              "Valley Stage",
+                              "Valley Depth",
+                              "Bridge Stage",
+                              "An2",
+                              "Projected An2",
+                              "Vn2",
+                              "Bridge b-Width Elev.",
+                              "Bridge b-Width Left Station",
+                              "Bridge b-Width Right Station",
+                              "Valley b-Width Left Station",
+                              "Valley b-Width Right Station",
+                              "b-Width",
+                              "Qa",
+                              "Qb",
+                              "Qc",
+                              "Q-Chk",
+                              "M",
+                              "Kb",
+                              "e",
+                              "Ke",
+                              "A-Piers",
+                              "J",
+                              "Kp",
+                              "Skew (Deg.)",
+                              "Ks",
+                              "K*"};
+  for (long r = 0; r < 37; ++r) EXPECT_EQ(g.TextMatrix(r, 0), captions[r]) << r;
+
+  // Computed, then File > New: only the captions and the headings stay, (1, 1) current.
+  TypeCrossing();
+  Fill(*roads->grdRoadGradeProfile, kRoad);
+  TypeOTQs({"1500", "3000"});
+  Click(ot->cmdComputeBackwaters);
+  ASSERT_EQ(OT(1, 2), "3,000");
+  ot->grdBackWaterOT->Select(4, 2);
+  ot->ClearData();
+  for (long r = 0; r < 37; ++r) {
+    EXPECT_EQ(g.TextMatrix(r, 0), captions[r]);
+    for (long c = 1; c < 9; ++c) EXPECT_EQ(g.TextMatrix(r, c), "") << r << "," << c;
+  }
+  EXPECT_EQ(ot->grdDesignQs->TextMatrix(1, 1), "");
+  EXPECT_EQ(ot->grdDesignQs->TextMatrix(0, 1), "Design Q\r\n(ft^3/s)");
   EXPECT_EQ(g.Row(), 1);
   EXPECT_EQ(g.Col(), 1);
+  EXPECT_TRUE(ot->ResultsForPrinting().empty());
+
+  // Dragged below its minimum, the window snaps back; its frame fills it and the
+  // 37 rows, too tall for it, end 100 twips inside the frame and scroll.
+  EXPECT_GT(ot->MinWidth(), 9495);
+  EXPECT_GT(ot->MinHeight(), 6675);
+  ot->setWidth(3000);
+  ot->setHeight(3000);
+  EXPECT_NEAR(ot->Width(), ot->MinWidth(), 15);
+  EXPECT_NEAR(ot->Height(), ot->MinHeight(), 15);
+  EXPECT_NEAR(Twips::Width(ot->fraForm), ot->ScaleWidth(), 15);
+  EXPECT_NEAR(Twips::Top(&g) + Twips::Height(&g), Twips::Height(ot->fraForm) - 100, 15);
+  EXPECT_LE(Twips::Left(&g) + Twips::Width(&g), Twips::Width(ot->fraForm) - 100 + 15);
 }
 
 TEST_F(BackwaterOTTest, ComputeLeftProfileOnlyGivesNAOnTheRightAndFewerDischargesBlankTheRest) {
