@@ -698,6 +698,30 @@ QRect FlexGrid::CellRect(long row, long col) const {
   return {};
 }
 
+long FlexGrid::ColumnEdgeAt(const QPoint& p) const {
+  if (!allowColResize_) return -1;
+  const auto rowsV = VisibleSpans(fixedRows_, FirstScrollRow(), rows_, topRow_, viewport()->height(),
+                                  [this](long r) { return RowPixels(r); });
+  bool inFixedRow = false;
+  for (const auto& r : rowsV)
+    if (r.index < fixedRows_ && p.y() >= r.start && p.y() < r.start + r.size) inFixedRow = true;
+  if (!inFixedRow) return -1;
+  const auto colsV = VisibleSpans(fixedCols_, fixedCols_, cols_, leftCol_, viewport()->width(),
+                                  [this](long c) { return ColPixels(c); });
+  // A few pixels either side of the line: a line one pixel wide is too hard to hit.
+  constexpr int kGrip = 3;
+  for (const auto& c : colsV)
+    if (std::abs(p.x() - (c.start + c.size)) <= kGrip) return c.index;
+  return -1;
+}
+
+void FlexGrid::setAllowUserResizingCols(bool allow) {
+  allowColResize_ = allow;
+  // The split pointer needs the moves made without a button down.
+  viewport()->setMouseTracking(allow);
+  if (!allow) viewport()->unsetCursor();
+}
+
 bool FlexGrid::HitTest(const QPoint& p, long& row, long& col) const {
   const auto rowsV = VisibleSpans(fixedRows_, FirstScrollRow(), rows_, topRow_, viewport()->height(),
                                   [this](long r) { return RowPixels(r); });
@@ -1034,6 +1058,13 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
                  Twips::FromPixelsY(pos.y()));
   setFocus(Qt::MouseFocusReason);
   if (e->button() != Qt::LeftButton) return;
+  if (const long edge = ColumnEdgeAt(pos); edge >= 0) {
+    drag_ = Drag::ColWidth;
+    resizeCol_ = edge;
+    resizeStartX_ = pos.x();
+    resizeStartPixels_ = ColPixels(edge);
+    return;
+  }
   long row, col;
   if (!HitTest(pos, row, col)) return;
   const bool ext = e->modifiers() & Qt::ShiftModifier;
@@ -1057,6 +1088,20 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  if (drag_ == Drag::ColWidth) {
+    if (resizeCol_ >= 0 && resizeCol_ < cols_) {
+      const int pixels = std::max(1, resizeStartPixels_ + pos.x() - resizeStartX_);
+      setColWidth(resizeCol_, Twips::FromPixelsX(pixels));
+    }
+    return;
+  }
+  if (allowColResize_ && drag_ == Drag::None) {
+    if (ColumnEdgeAt(pos) >= 0)
+      viewport()->setCursor(Qt::SplitHCursor);
+    else
+      viewport()->unsetCursor();
+  }
   if (drag_ == Drag::None || !(e->buttons() & Qt::LeftButton)) return;
   long row, col;
   HitTest(e->position().toPoint(), row, col);
@@ -1072,6 +1117,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
   drag_ = Drag::None;
+  resizeCol_ = -1;
   if (e->button() == Qt::LeftButton) emit Click();
 }
 

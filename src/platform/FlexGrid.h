@@ -189,6 +189,10 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   // --- editing ---
   bool Editable() const { return editable_; }
   void setEditable(bool editable);
+  // Lets the user widen or narrow a column by dragging the right edge of its
+  // cell in a fixed row (the pointer shows the split arrows over such an edge).
+  bool AllowUserResizingCols() const { return allowColResize_; }
+  void setAllowUserResizingCols(bool allow);
   bool IsEditing() const;
   // The text in the cell editor while an edit is open (else the cell's text).
   std::string EditText() const;
@@ -274,7 +278,13 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   QLineEdit* editor_ = nullptr;
   long editRow_ = -1, editCol_ = -1;
   bool inEditorKey_ = false;
-  enum class Drag { None, Cells, Rows, Cols } drag_ = Drag::None;
+  // The column whose right edge, in a fixed row, lies under p; -1 when none.
+  long ColumnEdgeAt(const QPoint& p) const;
+
+  enum class Drag { None, Cells, Rows, Cols, ColWidth } drag_ = Drag::None;
+  bool allowColResize_ = false;
+  long resizeCol_ = -1;
+  int resizeStartX_ = 0, resizeStartPixels_ = 0;
   bool validating_ = false;
   mutable double defaultRowHeight_ = 0;
 };

@@ -91,6 +91,31 @@ TEST(FlexGrid, SelectionIsOrderedWhateverTheDirection) {
   EXPECT_EQ((std::vector<long>{r1, c1, r2, c2}), (std::vector<long>{1, 1, 5, 3}));
 }
 
+TEST(FlexGrid, ColumnsWidenByDraggingAHeadingEdgeOnlyWhereAllowed) {
+  PointGrid p;
+  p.g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+  auto drag = [&](long row, long col, int dx) {
+    const QRect cell = p.g.CellRect(row, col);
+    const QPoint from(cell.right() + 1, cell.center().y()), to = from + QPoint(dx, 0);
+    QTest::mousePress(p.g.viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, p.g.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(p.g.viewport(), &move);
+    QTest::mouseRelease(p.g.viewport(), Qt::LeftButton, {}, to);
+  };
+  const double before = p.g.ColWidth(2);
+  drag(0, 2, 30);
+  EXPECT_DOUBLE_EQ(p.g.ColWidth(2), before) << "not allowed";
+  p.g.setAllowUserResizingCols(true);
+  drag(3, 2, 30);
+  EXPECT_DOUBLE_EQ(p.g.ColWidth(2), before) << "only a heading's edge";
+  drag(0, 2, 30);
+  EXPECT_NEAR(p.g.ColWidth(2), before + Twips::FromPixelsX(30), Twips::PerPixelX());
+  drag(0, 2, -10000);
+  EXPECT_GT(p.g.ColWidth(2), 0) << "never narrower than a pixel";
+}
+
 TEST(FlexGrid, ClipReadsTheSelectedBlock) {
   PointGrid p;
   p.g.setTextMatrix(1, 1, "a");

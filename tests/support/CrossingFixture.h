@@ -31,6 +31,7 @@
 #include "runtime/TextGrid.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
+#include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmPiers.h"
 #include "windows/input/frmXSectionData.h"
 
@@ -169,6 +170,22 @@ class CrossingTest : public ::testing::Test {
   }
   void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
+  // The road grade window, for the commands that compute with overtopping.
+  frmOverFlowProfile* LoadRoads() {
+    roads = new frmOverFlowProfile;
+    roads->AttachToMdi(area);
+    roads->Initialize();
+    roads->ClearTheData();
+    roads->HideForm();
+    return roads;
+  }
+  // Station and elevation rows into a road grade grid, from row 1.
+  static void FillRoad(FlexGrid& g, const std::vector<std::vector<std::string>>& rows) {
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        g.setTextMatrix(static_cast<long>(r) + 1, static_cast<long>(c) + 1, rows[r][c]);
+  }
+
   std::string LastMessage() const { return services.messages.empty() ? "" : services.messages.back().text; }
   // No box came up while a window showed the hourglass.
   void ExpectNoBoxUnderHourglass() const {
@@ -181,5 +198,6 @@ class CrossingTest : public ::testing::Test {
   frmBridgeXSection* bridge = nullptr;
   frmBridgeRiverValley* brv = nullptr;
   frmPiers* piers = nullptr;
+  frmOverFlowProfile* roads = nullptr;
   QMdiArea* area = nullptr;
 };

@@ -26,6 +26,7 @@ class ScourTest : public CrossingTest {
       w->HideForm();
     }
     soil = &frmSoilD50::Load(area);
+    LoadRoads();
     ResetInputWindows();
     soil->ClearData();
     scour->ClearData();
@@ -38,6 +39,10 @@ class ScourTest : public CrossingTest {
     modPiers::GetPiers().AddAPier(60, 108, 1, 2, 10);
     modPiers::GetPiers().AddAPier(40, 108, 1, 2, 10);
   }
+
+  // Road grades low enough for the larger discharges to overtop, beyond the valley's overbank stations.
+  void TypeLeftRoad() { FillRoad(*roads->grdRoadGradeProfile, {{"0", "104"}, {"50", "103"}, {"100", "104"}}); }
+  void TypeRightRoad() { FillRoad(*roads->grdRoadGradeProfileR, {{"200", "104"}, {"250", "103.5"}, {"300", "104"}}); }
 
   void TypeDesignQs(frmScour* w, const std::vector<std::pair<std::string, std::string>>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "ScourFixture.h"
 #include "app/Modal.h"
 #include "model/modSiteID.h"
+#include "platform/AtomicFile.h"
 #include "windows/scour/frmScourExportMenu.h"
 #include "windows/scour/frmScourPrintMenu.h"
 
@@ -33,12 +35,18 @@ class ScourOutputTest : public ScourTest {
     modSiteID::SetSource({});
     ScourTest::TearDown();
   }
-  void Compute() {
+  void Compute(frmScour* w = nullptr) {
+    if (!w) w = scour;
     TypeCrossing();
     AddTwoPiers();
-    TypeDesignQs(scour, {{"10", "150"}, {"100", "12500"}});
-    Click(scour->cmdComputeBackwaters);
+    TypeLeftRoad();
+    TypeDesignQs(w, {{"10", "150"}, {"100", "12500"}});
+    Click(w->cmdComputeBackwaters);
     ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  }
+  static QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
   // A runner that ticks the menu's boxes as given, presses its go button and
   // then, if the menu is still open, CANCEL.
@@ -128,16 +136,57 @@ TEST_F(ScourOutputTest, UncomputedGridsPrintTheirLabels) {
 }
 
 TEST_F(ScourOutputTest, APrinterFailureEndsTheRunWithTheErrorBox) {
-  Compute();
-  app::ScopedModalRunner runner(Tick({true, true, true}));
-  // A PDF file that cannot be written: the job is abandoned, no further group prints.
-  services.fileNames.push_back(tmp.path().toStdString() + "/no such folder/estimates.pdf");
-  Click(scour->cmdSendToPrinter);
-  ASSERT_FALSE(services.messages.empty());
-  EXPECT_EQ(services.messages.back().title, "ERROR");
-  EXPECT_EQ(services.dialogs.size(), 1u);
-  EXPECT_FALSE(frmScourPrintMenu::Instance()->isVisible());
-  ExpectPointerNormal(scour);
+  for (frmScour* w : std::vector<frmScour*>{scour, scourOT}) {
+    SCOPED_TRACE(w->Twin().objectName);
+    services.messages.clear();
+    services.dialogs.clear();
+    app::ScopedModalRunner runner(Tick({true, true, true}));
+    // A PDF file that cannot be written: the job is abandoned, no further group prints.
+    services.fileNames.push_back(tmp.path().toStdString() + "/no such folder/estimates.pdf");
+    Click(w->cmdSendToPrinter);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages.back().title, "ERROR");
+    EXPECT_EQ(services.dialogs.size(), 1u);
+    EXPECT_FALSE(frmScourPrintMenu::Instance()->isVisible());
+    ExpectPointerNormal(w);
+  }
+}
+
+TEST_F(ScourOutputTest, TheTwinPrintsUnderItsOwnTitleWithTheTicksSetFromTheScourWindow) {
+  Compute(scourOT);
+  {
+    // Ticked from the scour window, then cancelled.
+    app::ScopedModalRunner runner([](QDialog& d) {
+      auto& menu = dynamic_cast<ScourResultsMenu&>(d);
+      for (QCheckBox* box : menu.chkScourPrintItem) box->setChecked(true);
+      d.show();
+      QTest::mouseClick(menu.cmdCancel, Qt::LeftButton);
+    });
+    Click(scour->cmdSendToPrinter);
+  }
+  EXPECT_TRUE(services.dialogs.empty());
+  std::vector<bool> ticked;
+  app::ScopedModalRunner runner([&](QDialog& d) {
+    auto& menu = dynamic_cast<ScourResultsMenu&>(d);
+    for (QCheckBox* box : menu.chkScourPrintItem) ticked.push_back(box->isChecked());
+    d.show();
+    QTest::mouseClick(menu.cmdPrint, Qt::LeftButton);
+  });
+  const QString estimates = Pdf("ot estimates"), details = Pdf("ot details"), coeffs = Pdf("ot coefficients");
+  ASSERT_TRUE(scourOT->cmdSendToPrinter->isEnabled());
+  Click(scourOT->cmdSendToPrinter);
+  EXPECT_EQ(ticked, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(frmScourPrintMenu::Instance()->CalledFrom(), 2);
+  EXPECT_EQ(services.dialogs.size(), 3u);
+  for (const QString& pdf : {estimates, details, coeffs}) {
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.startsWith("SCOUR (WITH Overtopping) 6/15/2024, P-12, Polk, é, Elk Creek")) << text.toStdString();
+  }
+  EXPECT_TRUE(PdfText(estimates).contains("Estimated Scour Depths (ft)"));
+  EXPECT_TRUE(PdfText(details).contains("Calculation Details"));
+  EXPECT_TRUE(PdfText(details).contains("Q_Overtop_Right"));
+  EXPECT_TRUE(PdfText(coeffs).contains("Bridge and Pier Coefficients"));
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
 }
 
 TEST_F(ScourOutputTest, ExportLinesFollowTheMask) {
@@ -162,8 +211,83 @@ TEST_F(ScourOutputTest, ExportLinesFollowTheMask) {
 TEST_F(ScourOutputTest, DefaultExportNames) {
   EXPECT_EQ(scour->DefaultExportName(), "P-12 Scour");
   EXPECT_EQ(scourOT->DefaultExportName(), "P-12 Scour_OT");
-  modSiteID::SetSource([] { return modSiteID::SiteIDValues{}; });
+  modSiteID::SetSource([] {
+    modSiteID::SiteIDValues v;
+    v.texts[modSiteID::kProjectNumber] = "   ";
+    return v;
+  });
   EXPECT_EQ(scour->DefaultExportName(), "");
+  EXPECT_EQ(scourOT->DefaultExportName(), "");
+}
+
+// Both twins' exports of every group, through the menu and the save dialog,
+// equal committed files byte for byte: Windows-1252 ("é" is byte E9), CR LF
+// after every line, the site line and the grouped discharges without commas.
+TEST_F(ScourOutputTest, ExportOfEveryGroupEqualsTheReferenceFile) {
+  struct Case {
+    frmScour* w;
+    const char* reference;
+    const char* defaultName;
+  };
+  for (const Case& c : {Case{scour, "scour_export_all.txt", "P-12 Scour"},
+                        Case{scourOT, "scour_ot_export_all.txt", "P-12 Scour_OT"}}) {
+    SCOPED_TRACE(c.reference);
+    Compute(c.w);
+    services.dialogs.clear();
+    // Typed without an extension: written under that very name.
+    const QString target = tmp.path() + "/" + c.defaultName;
+    services.fileNames.push_back(target.toStdString());
+    app::ScopedModalRunner runner(Tick({true, true, true}));
+    ASSERT_TRUE(c.w->cmdExportData->isEnabled());
+    Click(c.w->cmdExportData);
+    EXPECT_TRUE(services.messages.empty()) << LastMessage();
+    EXPECT_EQ(frmScourExportMenu::Instance()->CalledFrom(), c.w->Twin().menuCode);
+    EXPECT_FALSE(frmScourExportMenu::Instance()->isVisible());
+    ASSERT_EQ(services.dialogs.size(), 1u);
+    const FileDialogRequest& r = services.dialogs[0].request;
+    EXPECT_TRUE(services.dialogs[0].save);
+    EXPECT_EQ(r.fileName, c.defaultName);
+    EXPECT_EQ(r.filter, "Export to text(*.txt)|*.txt|All Files(*.*)|*.*");
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_EQ(r.defaultExt, "");
+    const QByteArray expected = Bytes(QString(ZBB_SOURCE_DIR) + "/tests/windows_scour/data/" + c.reference);
+    EXPECT_EQ(Bytes(target), expected) << Bytes(target).toStdString();
+    ResetInputWindows();
+    roads->ClearTheData();
+    modPiers::CreatePiers();
+  }
+}
+
+TEST_F(ScourOutputTest, ExportFailureNamesTheFileAndKeepsTheEarlierOne) {
+  Compute(scourOT);
+  const QString target = tmp.path() + "/earlier.txt";
+  {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("an earlier export\r\n");
+  }
+  services.fileNames.push_back(target.toStdString());
+  app::ScopedModalRunner runner(Tick({true, false, true}));
+  {
+    // A disk that fills part-way through the file.
+    AtomicFile::ScopedFailAfter seam(40);
+    Click(scourOT->cmdExportData);
+  }
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_EQ(services.messages[0].text.rfind("Error Number: 75, Path/File access error: " + target.toStdString(), 0), 0u)
+      << services.messages[0].text;
+  EXPECT_EQ(Bytes(target), QByteArray("an earlier export\r\n"));
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
+  EXPECT_FALSE(frmScourExportMenu::Instance()->isVisible());
+  ExpectPointerNormal(scourOT);
+
+  // A cancelled save dialog writes nothing and says nothing.
+  services.messages.clear();
+  Click(scourOT->cmdExportData);
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
 }
 
 }  // namespace

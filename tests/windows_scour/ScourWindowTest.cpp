@@ -274,20 +274,39 @@ TEST_F(ScourTest, ARelationStopLeavesTheMethodAndBedMaterialOfTheAttempt) {
 
 TEST_F(ScourTest, TwelvePiersComputeBeyondTheOldRowReserve) {
   TypeCrossing();
+  TypeLeftRoad();
   for (long p = 1; p <= 12; ++p) modPiers::GetPiers().AddAPier(10 + 6.5 * p, 108, 1, 1, 5);
-  TypeDesignQs(scour, {{"10", "150"}, {"100", "900"}});
-  Click(scour->cmdComputeBackwaters);
-  ASSERT_TRUE(services.messages.empty()) << LastMessage();
-  EXPECT_EQ(scour->grdBackWaterCols->Rows(), 59 + 48);
-  EXPECT_EQ(scour->fgScourSummaryResults->Rows(), 47);
-  EXPECT_EQ(scour->fgPierCoeffs->Rows(), 77);
-  EXPECT_EQ(Cell(scour->grdBackWaterCols, 103, 0), "Pier-12 Station:88.00");
-  EXPECT_NE(Cell(scour->grdBackWaterCols, 106, 2), "");
+  for (frmScour* w : std::vector<frmScour*>{scour, scourOT}) {
+    const long labels = w->DetailLabelCount();
+    SCOPED_TRACE(labels);
+    TypeDesignQs(w, {{"10", "150"}, {"100", "900"}});
+    Click(w->cmdComputeBackwaters);
+    ASSERT_TRUE(services.messages.empty()) << LastMessage();
+    EXPECT_EQ(w->grdBackWaterCols->Rows(), labels + 48);
+    EXPECT_EQ(w->fgScourSummaryResults->Rows(), 47);
+    EXPECT_EQ(w->fgPierCoeffs->Rows(), 77);
+    EXPECT_EQ(Cell(w->grdBackWaterCols, labels + 44, 0), "Pier-12 Station:88.00");
+    EXPECT_NE(Cell(w->grdBackWaterCols, labels + 47, 2), "");
+  }
 }
 
 TEST_F(ScourTest, AnUnexpectedFailureEndsInTheErrorBox) {
   TypeCrossing();
-  TypeDesignQs(scour, {{"10", "150"}});
+  TypeLeftRoad();
+  for (frmScour* w : std::vector<frmScour*>{scour, scourOT}) TypeDesignQs(w, {{"10", "150"}});
+  // The twin reads the road grade window after its backwater pass: with that
+  // window gone the failure comes midway, after the offset was written back.
+  delete roads->SubWindow();
+  roads = nullptr;
+  Click(scourOT->cmdComputeBackwaters);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_EQ(services.messages[0].text.rfind("Error Number: 91, ", 0), 0u) << services.messages[0].text;
+  EXPECT_FALSE(brv->txtElevAdjustment->text().isEmpty());
+  ExpectPointerNormal(scourOT);
+  EXPECT_EQ(Cell(scourOT->fgScourSummaryResults, 1, 1), "");
+
+  services.messages.clear();
   delete piers->SubWindow();  // the pier window is gone: the command cannot read its angle
   piers = nullptr;
   Click(scour->cmdComputeBackwaters);

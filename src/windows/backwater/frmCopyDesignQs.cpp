@@ -17,6 +17,8 @@
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmUSGSEash2001.h"
 #include "windows/input/frmUSGSLara1987.h"
+#include "windows/scour/frmScour.h"
+#include "windows/scour/frmScourOT.h"
 #include "windows/valley/frmFloodWay.h"
 
 namespace kit = InputWindowKit;
@@ -55,12 +57,6 @@ frmCopyDesignQs::Party RegressionWindow(long rows) {
   return p;
 }
 
-// A window the program does not have yet: its option stays disabled.
-frmCopyDesignQs::Party Absent() {
-  frmCopyDesignQs::Party p;
-  p.grid = [] { return static_cast<FlexGrid*>(nullptr); };
-  return p;
-}
 }  // namespace
 
 frmCopyDesignQs::Party frmCopyDesignQs::PartyOf(int code) {
@@ -76,8 +72,9 @@ frmCopyDesignQs::Party frmCopyDesignQs::PartyOf(int code) {
     case kBackWaterOT:
       return DesignQWindow<frmBackWaterOT>();
     case kScour:
+      return DesignQWindow<frmScour>();
     case kScourOT:
-      return Absent();
+      return DesignQWindow<frmScourOT>();
     default:
       rt::Fail(rt::kInvalidProcedureCall);
   }

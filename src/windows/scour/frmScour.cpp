@@ -22,6 +22,7 @@
 #include "model/cXSectionData.h"
 #include "model/modSiteID.h"
 #include "platform/ActivePrinter.h"
+#include "platform/AtomicFile.h"
 #include "platform/BusyPointer.h"
 #include "platform/DocumentPrinter.h"
 #include "platform/FileDialogs.h"
@@ -33,6 +34,7 @@
 #include "runtime/RuntimeFailure.h"
 #include "runtime/Text.h"
 #include "windows/backwater/DesignQGrid.h"
+#include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/backwater/GridFit.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeRiverValley.h"
@@ -109,8 +111,6 @@ frmScour::frmScour(const ScourTwin& twin, QWidget* parent) : Form(parent), twin_
   Label1 = kit::Label(fraDesignQs, "Enter the Design Q's or", 120, 360);
   cmdCopy = kit::Button(fraDesignQs, "Copy", twin_.copyLeft, 720, 1095, 255);
   cmdCopy->setObjectName("cmdCopy");
-  // The copy dialog comes later; until then the button is there but cannot be used.
-  cmdCopy->setEnabled(false);
   grdDesignQs = DesignQGrid::CreateGrid(fraDesignQs, 60, 1200, 2415, 2475);
   designQs_ = new DesignQGrid(grdDesignQs, DesignQGrid::Keys::DownOnly, this);
 
@@ -148,10 +148,8 @@ frmScour::frmScour(const ScourTwin& twin, QWidget* parent) : Form(parent), twin_
   cmdExportData->setObjectName("cmdExportData");
   cmdPlotBridgeWithScour = kit::Button(fraForm, "Plot Scour", 630, 4455, 1470, 480);
   cmdPlotBridgeWithScour->setObjectName("cmdPlotBridgeWithScour");
-  // The scour plot window and the export file writer come later; until then
-  // their buttons are there but cannot be used.
+  // The scour plot window comes later; until then its button is there but cannot be used.
   cmdPlotBridgeWithScour->setEnabled(false);
-  cmdExportData->setEnabled(false);
 
   SSTab1 = new TabControl(fraForm);
   SSTab1->setObjectName("SSTab1");
@@ -169,7 +167,9 @@ frmScour::frmScour(const ScourTwin& twin, QWidget* parent) : Form(parent), twin_
   QWidget* tab2 = SSTab1->AddTab("Coefficients");
   Label2 = kit::Label(tab2, "The coefficients in this table are not a function of flowrate (Q).", 240, 480);
   fgPierCoeffs = ResultGrid(tab2, "fgPierCoeffs", 9.75, 240, 840, 6345, 4470);
-  // Set at design: one heading row and column, every column right-aligned.
+  // Set at design: one heading row and column, every column right-aligned,
+  // columns the user may widen to read a long pier label.
+  fgPierCoeffs->setAllowUserResizingCols(true);
   fgPierCoeffs->setRows(5);
   fgPierCoeffs->setCols(4);
   fgPierCoeffs->setFixedRows(1);
@@ -652,7 +652,7 @@ void frmScour::ShowPlot(std::shared_ptr<cScour> /*engine*/, std::shared_ptr<cBri
 }
 
 void frmScour::cmdCopy_Click() {
-  // COPY DIALOG: frmCopyDesignQs::Display(copyCode) once the copy dialog exists.
+  app::Guarded(app::ErrorStyle::kNumberFirst, [this] { frmCopyDesignQs::Display(twin_.copyCode); });
 }
 
 void frmScour::cmdSendToPrinter_Click() {
@@ -745,14 +745,19 @@ void frmScour::ExportToFile(int ExportSelections) {
     request.filterIndex = 1;
     request.overwritePrompt = true;
     request.fileName = DefaultExportName();
+    // The name is taken as typed: no extension is added.
     const std::string name = rt::Trim(FileDialogs::ShowSave(request));
     if (name.empty()) return;
-    ExportTheResults(name, ExportSelections);
+    try {
+      ExportTheResults(name, ExportSelections);
+    } catch (const AtomicFile::WriteFailure& f) {
+      // The user must learn which file was not written; an earlier one is as it was.
+      app::ShowError(app::ErrorStyle::kNumberFirst, {f.number, f.Explained()});
+    }
   });
 }
 
 void frmScour::ExportTheResults(const std::string& FileName, int ExportSelections) {
-  // EXPORT FILE WRITER
-  (void)FileName;
-  (void)ExportSelections;
+  // Written whole or not at all, in the code page and line ends spreadsheets expect.
+  AtomicFile::WriteLines(FileName, ExportLines(ExportSelections));
 }
