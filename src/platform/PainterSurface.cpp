@@ -42,13 +42,30 @@ Qt::BrushStyle BrushStyleOf(int fillStyle) {
 }
 }  // namespace
 
-QFont PainterSurface::CurrentFont() const {
+const PainterSurface::FontCache& PainterSurface::Font() const {
+  const QPaintDevice& device = MetricsDevice();
+  FontCache& c = font_;
+  if (c.font && c.name == FontName() && c.size == FontSize() && c.bold == FontBold() && c.device == &device &&
+      c.dpiX == device.logicalDpiX() && c.dpiY == device.logicalDpiY())
+    return c;
   QFont f(QString::fromStdString(FontName()));
   f.setPointSizeF(FontSize());
   f.setBold(FontBold());
   f.setStyleStrategy(QFont::PreferOutline);
-  return f;
+  c.name = FontName();
+  c.size = FontSize();
+  c.bold = FontBold();
+  c.device = &device;
+  c.dpiX = device.logicalDpiX();
+  c.dpiY = device.logicalDpiY();
+  c.metrics.emplace(f, &device);
+  c.font = std::move(f);
+  c.lastText.clear();
+  c.lastWidth = -1;
+  return c;
 }
+
+QFont PainterSurface::CurrentFont() const { return *Font().font; }
 
 void PainterSurface::SetPen(QPainter& p, long color) const {
   QPen pen(ColorFromBGR(color));
@@ -74,11 +91,10 @@ void PainterSurface::SetBrush(QPainter& p, bool solidColorFill, long color) cons
 void PainterSurface::DrawTextAt(double x, double y, const std::string& line) {
   QPainter* p = Painter();
   if (!p) return;
-  const QFont font = CurrentFont();
-  p->setFont(font);
+  const FontCache& f = Font();
+  p->setFont(*f.font);
   p->setPen(ColorFromBGR(ForeColor()));
-  const QFontMetricsF fm(font, &MetricsDevice());
-  p->drawText(QPointF(x * DevicePerTwipX(), y * DevicePerTwipY() + fm.ascent()), QString::fromStdString(line));
+  p->drawText(QPointF(x * DevicePerTwipX(), y * DevicePerTwipY() + f.metrics->ascent()), QString::fromStdString(line));
   Drawn();
 }
 
@@ -136,11 +152,12 @@ void PainterSurface::DrawCircle(double x, double y, double radius, long color, b
 }
 
 double PainterSurface::MeasureWidth(const std::string& line) const {
-  const QFontMetricsF fm(CurrentFont(), &MetricsDevice());
-  return fm.horizontalAdvance(QString::fromStdString(line)) / DevicePerTwipX();
+  const FontCache& f = Font();
+  if (f.lastWidth < 0 || f.lastText != line) {
+    font_.lastWidth = f.metrics->horizontalAdvance(QString::fromStdString(line));
+    font_.lastText = line;
+  }
+  return f.lastWidth / DevicePerTwipX();
 }
 
-double PainterSurface::LineHeight() const {
-  const QFontMetricsF fm(CurrentFont(), &MetricsDevice());
-  return fm.lineSpacing() / DevicePerTwipY();
-}
+double PainterSurface::LineHeight() const { return Font().metrics->lineSpacing() / DevicePerTwipY(); }

@@ -3,6 +3,9 @@
 // with a QPainter on a paint device whose unit is a fixed number of device
 // units per twip (1 on paper at 1440 dpi, 1/15 on a 96-dpi screen).
 #include <QFont>
+#include <QFontMetricsF>
+#include <optional>
+#include <string>
 
 #include "platform/Surface.h"
 
@@ -38,6 +41,24 @@ class PainterSurface : public Surface {
   double LineHeight() const override;
 
  private:
+  // The font in force and its metrics on the measuring device, made again only
+  // when the font or the device changes: a long report measures and prints
+  // tens of thousands of texts in one font. The last width measured is kept
+  // too, as a text is measured to place it and again to move past it.
+  struct FontCache {
+    std::string name;
+    double size = 0;
+    bool bold = false;
+    const QPaintDevice* device = nullptr;
+    int dpiX = 0, dpiY = 0;
+    std::optional<QFont> font;
+    std::optional<QFontMetricsF> metrics;
+    std::string lastText;
+    double lastWidth = -1;  // device units
+  };
+  const FontCache& Font() const;
+  mutable FontCache font_;
+
   void SetPen(QPainter& p, long color) const;
   void SetBrush(QPainter& p, bool solidColorFill, long color) const;
 };

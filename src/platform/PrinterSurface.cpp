@@ -8,12 +8,32 @@
 #include "platform/FileDialogs.h"
 #include "runtime/RuntimeFailure.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr double kLetterWidth = 12240;   // 8.5 inch
 constexpr double kLetterHeight = 15840;  // 11 inch
 
 [[noreturn]] void PrinterError() { throw rt::RuntimeFailure(482, "Printer error"); }
+
+// Qt's PDF writer takes two 10 MB buffers for every page it compresses and
+// frees them at once. By default the C library gives blocks that large back to
+// the system each time, and the next page faults them in afresh: half the time
+// of a long report went there. Keep such blocks in the heap (at most 64 MB of
+// free heap is kept before it is given back).
+void KeepPageBuffersInTheHeap() {
+#if defined(__GLIBC__)
+  static const bool done = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+  }();
+  (void)done;
+#endif
+}
 
 void SetUpLayout(QPrinter& p, int orientation) {
   p.setResolution(1440);
@@ -87,6 +107,7 @@ const QPaintDevice& PrinterSurface::MetricsDevice() const { return *metrics_; }
 double PrinterSurface::PenWidth() const { return DrawWidth() * 1440.0 / 300.0; }
 
 void PrinterSurface::StartDocument() {
+  KeepPageBuffersInTheHeap();
   const std::string device = DeviceName();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   std::string file;
