@@ -615,7 +615,7 @@ void FlexGrid::UpdateScrollBars() {
     if (used > availV) break;
   }
   ++lastTop;
-  const long maxV = std::max(0L, lastTop - FirstScrollRow());
+  long maxV = std::max(0L, lastTop - FirstScrollRow());
   int availH = viewport()->width();
   for (long c = 0; c < fixedCols_; ++c) availH -= ColPixels(c);
   long lastLeft = cols_ - 1;
@@ -624,7 +624,17 @@ void FlexGrid::UpdateScrollBars() {
     if (used > availH) break;
   }
   ++lastLeft;
-  const long maxH = std::max(0L, lastLeft - fixedCols_);
+  long maxH = std::max(0L, lastLeft - fixedCols_);
+  // Cells that fit the area inside the border need no bar at all. Judged from
+  // the viewport alone, two bars shown once (say while the grid was smaller)
+  // would each keep the other needed, and stay.
+  int allRows = 0, allCols = 0;
+  for (long r = 0; r < rows_; ++r) allRows += RowPixels(r);
+  for (long c = 0; c < cols_; ++c) allCols += ColPixels(c);
+  if ((maxV > 0 || maxH > 0) && allRows <= contentsRect().height() && allCols <= contentsRect().width()) {
+    maxV = 0;
+    maxH = 0;
+  }
   topRow_ = std::clamp(topRow_, FirstScrollRow(), FirstScrollRow() + maxV);
   leftCol_ = std::clamp(leftCol_, fixedCols_, fixedCols_ + maxH);
   const long top = topRow_ - FirstScrollRow(), left = leftCol_ - fixedCols_;

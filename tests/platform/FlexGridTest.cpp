@@ -384,6 +384,31 @@ TEST(FlexGrid, ScrollBarsShowOnlyWhileThereIsSomewhereToScroll) {
   EXPECT_EQ(p.g.viewport()->width(), roomWithoutBars) << "the cells get the bar's room back";
 }
 
+// Grown from a size that needed both bars to one its cells just fit, the grid
+// drops both: each bar alone would keep the other needed.
+TEST(FlexGrid, BothBarsGoWhenTheCellsFitTheWholeInside) {
+  PointGrid p(20, 4);
+  p.g.show();
+  int w = 0, h = 0;
+  for (long c = 0; c < p.g.Cols(); ++c) w += Twips::ToPixelsX(p.g.ColWidth(c));
+  for (long r = 0; r < p.g.Rows(); ++r) h += Twips::ToPixelsY(p.g.RowHeight(r));
+  const int border = 2 * p.g.frameWidth();
+  p.g.resize(w / 2, h / 2);
+  QApplication::processEvents();
+  ASSERT_TRUE(p.g.verticalScrollBar()->isVisible());
+  ASSERT_TRUE(p.g.horizontalScrollBar()->isVisible());
+  p.g.resize(w + border, h + border);
+  QApplication::processEvents();
+  EXPECT_FALSE(p.g.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(p.g.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(p.g.viewport()->width(), w);
+  EXPECT_EQ(p.g.viewport()->height(), h);
+  // One pixel short in height: the vertical bar, and then the horizontal one for its room.
+  p.g.resize(w + border, h + border - 1);
+  QApplication::processEvents();
+  EXPECT_TRUE(p.g.verticalScrollBar()->isVisible());
+}
+
 TEST(FlexGrid, KeyboardMovesAndKeepsTheCurrentCellInView) {
   FlexGrid g;
   g.setCols(4);

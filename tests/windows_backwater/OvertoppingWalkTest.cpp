@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -119,6 +120,10 @@ TEST_F(OvertoppingWalk, OpenTheExampleComputeThreeDischargesPlotAndPrintFiveView
   main->mnuComputeBackwaterWithOverTopping->trigger();
   frmBackWaterOT* ot = frmBackWaterOT::Instance();
   ASSERT_TRUE(ot && ot->IsShown());
+  // Empty, the results grid fits the window whole: no scroll bars.
+  QApplication::processEvents();
+  EXPECT_FALSE(ot->grdBackWaterOT->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(ot->grdBackWaterOT->horizontalScrollBar()->isVisible());
   Click(ot->cmdCopy);
   ASSERT_NE(frmCopyDesignQs::Instance(), nullptr);
   Click(frmCopyDesignQs::Instance()->cmdCopy);
