@@ -217,6 +217,30 @@ TEST_F(ScourOTTest, ABadValleyIsReportedBeforeTheActiveFlowPercent) {
   ExpectPointerNormal(scourOT);
 }
 
+// The scour windows' list takes any text (it is checked only by a compute)
+// and has the keys of the other design-discharge lists.
+TEST_F(ScourOTTest, TheDesignQListTakesAnyTextAndKeepsItsKeys) {
+  FlexGrid& g = *scourOT->grdDesignQs;
+  Type(g, 1, 0, "1eEy5D");
+  Type(g, 1, 1, "abc");
+  EXPECT_EQ(Cell(&g, 1, 0), "1eEy5D");
+  EXPECT_EQ(Cell(&g, 1, 1), "abc");
+  g.Select(1, 0);
+  QTest::keyClick(&g, Qt::Key_Delete);
+  EXPECT_EQ(Cell(&g, 1, 0), "1eEy5D") << "return periods alone are never blanked";
+  services.clipboard = "7\t900";
+  g.Select(2, 0);
+  QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Cell(&g, 2, 1), "");
+  QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell(&g, 2, 1), "900");
+  g.Select(1, 0, 2, 1);
+  QTest::keyClick(&g, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(Cell(&g, 1, 0), "");
+  EXPECT_EQ(Cell(&g, 2, 1), "");
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
+}
+
 // "Copy" of either twin opens the copy dialog for itself and copies from the other.
 TEST_F(ScourOTTest, CopyBetweenTheTwins) {
   struct Way {

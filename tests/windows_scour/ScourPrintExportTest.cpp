@@ -206,6 +206,11 @@ TEST_F(ScourOutputTest, ExportLinesFollowTheMask) {
   const std::vector<std::string> coeffs = scour->ExportLines(4);
   EXPECT_EQ(coeffs[2], "Bridge and Pier Coefficients,,,");
   EXPECT_EQ(coeffs.size(), 2u + 17u);
+  // Uncomputed, the twin writes its labels: the two header lines, then the coefficient rows directly.
+  const std::vector<std::string> twin = scourOT->ExportLines(4);
+  EXPECT_EQ(twin, (std::vector<std::string>{"SCOUR - WITH Overtopping", "6/15/2024 P-12 Polk é Elk Creek",
+                                            "Bridge and Pier Coefficients,,,", "Froehlich & HIRE,K1,Theta,K2",
+                                            "Left Abutment,,,", "Right Abutment,,,", "Pier Coefficients,,,"}));
 }
 
 TEST_F(ScourOutputTest, DefaultExportNames) {
