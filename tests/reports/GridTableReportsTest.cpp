@@ -298,6 +298,13 @@ TEST(BridgeReport, ALongCountyWrapsWithItsLabelUnderDate) {
   modPrtBridgeXSec::PrintBridgeXSectionData(wide, PointGrid(51, 3, {}), Deck(), site);
   EXPECT_EQ(FindText(wide, "    County: " + site.county)->x1, 1000);
   EXPECT_EQ(FindText(wide, "    Design No.: D-7")->x1, 1000);
+  // Paper so narrow that even "Date: " does not fit: an empty line comes first.
+  RecordingSurface narrow(3000, 15120, true);
+  modPrtBridgeXSec::PrintBridgeXSectionData(narrow, PointGrid(51, 3, {}), Deck(), Site());
+  const auto* date = FindText(narrow, "Date: 6/15/2024");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->x1, 1000);
+  EXPECT_EQ(date->y1, 1264 + 264);
 }
 
 TEST(RoadGradeReport, FlowSkewLineAndPoints) {
