@@ -290,6 +290,18 @@ TEST_F(BackwaterOTTest, RoadGradeCommandsReadTheirSidesRowsOfTheSelectedColumn) 
               "for plotting.");
     services.messages.clear();
   }
+  // A profile that fails its check: the side's prefix, no window raised, nothing drawn.
+  roads->grdRoadGradeProfileR->setTextMatrix(2, 1, "x");
+  ot->grdBackWaterOT->Select(12, 3);
+  w->HideForm();
+  Click(ot->cmdPlotRoadGradeOTRight);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text.rfind("Road Grade Profile - ROB: ", 0), 0u) << LastMessage();
+  EXPECT_FALSE(roads->IsShown());
+  EXPECT_FALSE(w->IsShown());
+  ot->grdBackWaterOT->Select(12, 5);
+  services.messages.clear();
+
   // The plots write nothing into the grid and leave its current cell.
   EXPECT_EQ(ot->grdBackWaterOT->Col(), 5);
   EXPECT_EQ(OT(1, 3), "4,500");

@@ -1,5 +1,5 @@
 // The overtopping road as a new user walks it in the started program: File >
-// Open of the example crossing, a right road grade profile typed in, the Eash
+// Open of the example crossing with its two road grade profiles, the Eash
 // discharges copied into both backwater windows, three discharges computed
 // with overtopping, and each of the five views plotted and printed.
 // With ZBB_WALK_SHOTS set to a folder, the windows and the printed pages are
@@ -97,13 +97,12 @@ TEST_F(OvertoppingWalk, OpenTheExampleComputeThreeDischargesPlotAndPrintFiveView
   main->mnuFileOpen->trigger();
   ASSERT_TRUE(services.messages.empty()) << Messages();
 
-  // A right road profile beside the bridge's right end.
+  // The example holds a road grade profile on each side of the bridge.
   main->mnuRoadwayProfile->trigger();
   frmOverFlowProfile* roads = frmOverFlowProfile::Instance();
   ASSERT_TRUE(roads && roads->IsShown());
-  const char* right[][2] = {{"670", "908.5"}, {"800", "909"}, {"1000", "910"}};
-  for (long r = 0; r < 3; ++r)
-    for (long c = 0; c < 2; ++c) Type(*roads->grdRoadGradeProfileR, r + 1, c + 1, right[r][c]);
+  EXPECT_EQ(roads->grdRoadGradeProfile->TextMatrix(4, 2), "908.5");
+  EXPECT_EQ(roads->grdRoadGradeProfileR->TextMatrix(1, 1), "670");
 
   // The Eash discharges into both backwater windows.
   frmUSGSEash2001* eash = frmUSGSEash2001::Instance();
