@@ -27,6 +27,7 @@
 #include "windows/input/modD50Values.h"
 #include "windows/scour/frmScour.h"
 #include "windows/scour/frmScourOT.h"
+#include "windows/scour/frmScourWarning.h"
 #include "windows/valley/frmFloodWay.h"
 #include "windows/valley/frmValleyStageCalcs.h"
 #include "windows/valley/frmXSectionRatingCurve.h"
@@ -191,6 +192,7 @@ void RegisterKnownWindows() {
   Known(WindowId::frmBWOTBridgeValleyPlot, PlotWindow<frmBWOTBridgeValleyPlot>());
   Known(WindowId::frmScour, DataWindow<frmScour>(&frmScour::ClearData));
   Known(WindowId::frmScourOT, DataWindow<frmScourOT>(&frmScourOT::ClearData));
+  Known(WindowId::frmScourWarning, frmScourWarning::ShellHooks());
   if (!FindProjectFile()) RegisterProjectFile(FileHandling::ShellHooks());
 }
 

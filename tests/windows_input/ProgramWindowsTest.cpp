@@ -1,11 +1,13 @@
 // The road grade, regression and bed material windows inside the started
 // program: their menu items show them, File > New empties them.
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "InputWindowsFixture.h"
+#include "app/Modal.h"
 #include "platform/TabControl.h"
 #include "windows/input/frmOverFlowProfile.h"
 #include "windows/input/frmSoilD50.h"
@@ -56,6 +58,7 @@ TEST_F(ProgramWindows, BedMaterialFromTheScourMenuKeepsItsListOverFileNew) {
   w->LoadD50ExampleValues();
 
   ASSERT_TRUE(main->mnuClearWaterD50->isEnabled());
+  app::ScopedModalRunner notice([](QDialog& d) { d.close(); });  // the first scour item's notice
   main->mnuClearWaterD50->trigger();
   EXPECT_TRUE(w->IsShown());
   EXPECT_EQ(main->mdiArea()->activeSubWindow(), w->SubWindow());

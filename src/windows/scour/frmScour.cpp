@@ -20,6 +20,7 @@
 #include "model/cBridgeRiverValley.h"
 #include "model/cBridgeXSection.h"
 #include "model/cXSectionData.h"
+#include "model/modPiers.h"
 #include "model/modSiteID.h"
 #include "platform/ActivePrinter.h"
 #include "platform/AtomicFile.h"
@@ -45,6 +46,7 @@
 #include "windows/scour/ScourResultRows.h"
 #include "windows/scour/frmScourExportMenu.h"
 #include "windows/scour/frmScourOT.h"
+#include "windows/scour/frmScourPlot.h"
 #include "windows/scour/frmScourPrintMenu.h"
 
 namespace kit = InputWindowKit;
@@ -148,8 +150,6 @@ frmScour::frmScour(const ScourTwin& twin, QWidget* parent) : Form(parent), twin_
   cmdExportData->setObjectName("cmdExportData");
   cmdPlotBridgeWithScour = kit::Button(fraForm, "Plot Scour", 630, 4455, 1470, 480);
   cmdPlotBridgeWithScour->setObjectName("cmdPlotBridgeWithScour");
-  // The scour plot window comes later; until then its button is there but cannot be used.
-  cmdPlotBridgeWithScour->setEnabled(false);
 
   SSTab1 = new TabControl(fraForm);
   SSTab1->setObjectName("SSTab1");
@@ -623,32 +623,54 @@ void frmScour::cmdPlotBridgeWithScour_Click() {
       [this] {
         if (ClearWaterD50Error()) return;
         std::optional<BusyPointer> busy(std::in_place, this);
+        // The discharge of the summary's current column, as the grid shows it.
         const FlexGrid& g = *fgScourSummaryResults;
         const long c = g.Col();
         if (c < 1) return;
         const std::string q = rt::Trim(g.TextMatrix(1, c));
         const std::string rp = rt::Trim(g.TextMatrix(0, c));
         if (!rt::IsNumeric(q)) return;
+        const double Q = rt::ToDouble(q);
+        rt::List1<double> dQValues;
+        rt::List1<std::string> sRPs;
+        dQValues.Add(Q);
+        sRPs.Add(rp);
+        // With overtopping the discharge is split over the roads first, as the compute does.
+        std::vector<RoadFlows> flows;
+        if (!SplitOverRoads(dQValues, sRPs, flows)) return;
         busy.reset();
         if (FroehlichAbutPercentError()) return;
         busy.emplace(this);
 
         auto engine = std::make_shared<cScour>();
         engine->setFroelichAbutmentLengthPercent(kit::TrimmedText(txtFroehlichActiveFlowPercent));
-        const double Q = rt::ToDouble(q);
-        engine->AddDesignQ(rp, Q, Q, 0, 0, 0);
+        const RoadFlows& f = flows[1];
+        engine->AddDesignQ(rp, Q, Q, f.left, f.right, f.bridge);
         std::shared_ptr<cBridgeXSection> bridge;
         if (!ReadScourInputs(*engine, false, bridge)) return;
-        engine->setScourWithOverTopping(false);
+        engine->setScourWithOverTopping(twin_.overtopping);
         engine->ComputeScour();
-        ShowPlot(engine, bridge, false);
+        ShowPlot(engine, bridge, twin_.overtopping);
       },
       [] { BusyPointer::RestoreAll(); });
 }
 
-void frmScour::ShowPlot(std::shared_ptr<cScour> /*engine*/, std::shared_ptr<cBridgeXSection> /*bridge*/,
-                        bool /*overtopping*/) {
-  // SCOUR PLOT WINDOW
+void frmScour::ShowPlot(std::shared_ptr<cScour> engine, std::shared_ptr<cBridgeXSection> bridge, bool overtopping) {
+  frmScourPlot& w = frmScourPlot::Load(window());
+  UCScourPlot& plot = *w.UCScourPlot1;
+  plot.setToPrinter(false);
+  plot.setmcScour(std::move(engine));
+  plot.setxdata(std::move(bridge));
+  plot.setcPiers(modPiers::GetPiers());
+  frmBridgeXSection& bx = Existing(frmBridgeXSection::Instance());
+  plot.setLeftAbutPlotElev(bx.txtElevAbutScour[0]->text().toStdString());
+  plot.setRightAbutPlotElev(bx.txtElevAbutScour[1]->text().toStdString());
+  plot.PlotTheData2(true);
+  w.Display();
+  w.SetOTLabel(overtopping);
+  // The missing elevations are told over the shown plot, never under the hourglass.
+  BusyPointer::RestoreAll();
+  plot.DisplayMessageForMissingAbutmentElevation();
 }
 
 void frmScour::cmdCopy_Click() {
