@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "ScourFixture.h"
+#include "runtime/NumText.h"
+#include "windows/input/frmOverFlowProfile.h"
 #include "windows/scour/frmScourPlot.h"
 
 namespace {
@@ -178,6 +180,108 @@ TEST_F(ScourPlotTest, AnUnexpectedFailureEndsInTheErrorBox) {
   EXPECT_EQ(services.messages[0].text.rfind("Error Number: 91, ", 0), 0u) << services.messages[0].text;
   EXPECT_EQ(frmScourPlot::Instance(), nullptr);
   ExpectPointerNormal(scour);
+}
+
+// The twin's "Plot Scour" reruns the backwater-and-overtopping split for the chosen discharge.
+class ScourOTPlotTest : public ScourPlotTest {
+ protected:
+  void SetUp() override {
+    ScourPlotTest::SetUp();
+    scourOT->Display();
+  }
+  void ComputedOT(const std::vector<std::pair<std::string, std::string>>& qs) {
+    TypeCrossing();
+    TypeLeftRoad();
+    TypeDesignQs(scourOT, qs);
+    Click(scourOT->cmdComputeBackwaters);
+    ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  }
+  std::string Detail(long r, long c) const { return Cell(scourOT->grdBackWaterCols, r, c); }
+};
+
+TEST_F(ScourOTPlotTest, StopsBeforeThePlot) {
+  // Nothing computed, nothing chosen: nothing happens.
+  Click(scourOT->cmdPlotBridgeWithScour);
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
+  // The bed material comes first, whatever the column.
+  scourOT->optContractionMethod[1]->setChecked(true);
+  Click(scourOT->cmdPlotBridgeWithScour);
+  EXPECT_EQ(LastMessage(), frmScour::kNoD50);
+  scourOT->optContractionMethod[0]->setChecked(true);
+  services.messages.clear();
+
+  ComputedOT({{"10", "150"}, {"100", "6000"}});
+  scourOT->fgScourSummaryResults->Select(1, 0);
+  Click(scourOT->cmdPlotBridgeWithScour);
+  scourOT->fgScourSummaryResults->Select(1, 3);
+  Click(scourOT->cmdPlotBridgeWithScour);
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
+
+  scourOT->fgScourSummaryResults->Select(1, 2);
+  // A bad left profile stops with its side's message; the percentage is checked after the split.
+  FillRoad(*roads->grdRoadGradeProfile, {{"50", "104"}, {"0", "103"}});
+  TypeBox(scourOT->txtFroehlichActiveFlowPercent, "40");
+  Click(scourOT->cmdPlotBridgeWithScour);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(LastMessage().rfind("Road Grade Profile - LOB: ", 0), 0u) << LastMessage();
+  // No road points at all.
+  roads->ClearTheData();
+  Click(scourOT->cmdPlotBridgeWithScour);
+  EXPECT_EQ(LastMessage(), frmScourOT::kNoRoadData);
+  TypeLeftRoad();
+  brv->txtElevAdjustment->setText("");
+  Click(scourOT->cmdPlotBridgeWithScour);
+  EXPECT_EQ(LastMessage(), frmScour::kPercentLow);
+  EXPECT_EQ(brv->txtElevAdjustment->text(), "0.200") << "the split ran before the percentage";
+  EXPECT_EQ(services.messages.size(), 3u);
+  EXPECT_EQ(frmScourPlot::Instance(), nullptr);
+  ExpectPointerNormal(scourOT);
+}
+
+TEST_F(ScourOTPlotTest, PlotsTheSplitOfTheGridsDischargeWithOvertopping) {
+  TypeAbutmentElevations();
+  ComputedOT({{"10", "150"}, {"100", "5,999.6"}});
+  ASSERT_EQ(Detail(1, 2), "6,000");
+  scourOT->fgScourSummaryResults->Select(1, 2);
+  roads->txtFlowSkewR->setText("abc");  // never read without right points
+  brv->txtElevAdjustment->setText("");
+  Click(scourOT->cmdPlotBridgeWithScour);
+  ASSERT_TRUE(services.messages.empty()) << LastMessage();
+
+  frmScourPlot* w = frmScourPlot::Instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsShown());
+  EXPECT_EQ(w->Label1->text(), "Scour - WITH Overtopping");
+  const cScour& plotted = Plotted();
+  ASSERT_EQ(plotted.NumFWs(), 1);
+  EXPECT_EQ(plotted.Record(1).FW_RP, "100");
+  EXPECT_EQ(plotted.Record(1).FW_Q, 6000);
+  EXPECT_TRUE(plotted.ScourWithOverTopping());
+  // The flows the compute wrote for that discharge (it split 5,999.6; the plot splits 6,000).
+  EXPECT_GT(plotted.Q_Overtop_Left(1), 0);
+  EXPECT_NEAR(plotted.Q_Overtop_Left(1), rt::ToDouble(Detail(3, 2)), 2);
+  EXPECT_NEAR(plotted.Bridge_Q(1), rt::ToDouble(Detail(2, 2)), 2);
+  EXPECT_EQ(plotted.Q_Overtop_Right(1), 0);
+  EXPECT_EQ(brv->txtElevAdjustment->text(), "0.200");
+  ExpectPointerNormal(scourOT);
+
+  // The scour window's plot turns the label back, in the same window.
+  Computed({{"10", "150"}});
+  Click(scour->cmdPlotBridgeWithScour);
+  EXPECT_EQ(frmScourPlot::Instance(), w);
+  EXPECT_EQ(w->Label1->text(), "Scour - NO Overtopping");
+  EXPECT_FALSE(Plotted().ScourWithOverTopping());
+}
+
+TEST_F(ScourOTPlotTest, AnUnexpectedFailureEndsInTheErrorBox) {
+  ComputedOT({{"100", "6000"}});
+  delete bridge->SubWindow();
+  bridge = nullptr;
+  Click(scourOT->cmdPlotBridgeWithScour);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "ERROR");
+  EXPECT_EQ(frmScourPlot::Instance(), nullptr);
+  ExpectPointerNormal(scourOT);
 }
 
 }  // namespace
