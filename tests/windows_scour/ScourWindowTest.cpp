@@ -287,6 +287,11 @@ TEST_F(ScourTest, TwelvePiersComputeBeyondTheOldRowReserve) {
     EXPECT_EQ(w->fgPierCoeffs->Rows(), 77);
     EXPECT_EQ(Cell(w->grdBackWaterCols, labels + 44, 0), "Pier-12 Station:88.00");
     EXPECT_NE(Cell(w->grdBackWaterCols, labels + 47, 2), "");
+    // Filled while its tab is not showing, the long details grid still stops
+    // 100 twips short of the tab control's bottom edge.
+    ASSERT_NE(w->SSTab1->Tab(), 1);
+    EXPECT_LE(Twips::Top(w->grdBackWaterCols) + Twips::Height(w->grdBackWaterCols) + 100,
+              Twips::Height(w->SSTab1) + Twips::PerPixelY());
   }
 }
 
