@@ -440,7 +440,7 @@ TEST_F(PrintButtons, EveryReportOfTheExampleCrossing) {
   main->mnuFileOpen->trigger();
   ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
 
-  const std::vector<std::vector<std::string>> qs{{"10", "5,222"}, {"50", "10,348"}, {"100", "12,969"}};
+  const std::vector<std::vector<std::string>> qs{{"10", "5,222"}, {"50", "10,348"}, {"100", "12,969"}, {"500", "21,000"}};
   const auto designQs = [&](FlexGrid& g) {
     for (size_t i = 0; i < qs.size(); ++i)
       for (size_t c = 0; c < 2; ++c) g.setTextMatrix(static_cast<long>(i) + 1, static_cast<long>(c), qs[i][c]);
