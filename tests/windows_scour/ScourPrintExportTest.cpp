@@ -12,6 +12,7 @@
 #include "app/Modal.h"
 #include "model/modSiteID.h"
 #include "platform/AtomicFile.h"
+#include "platform/TabControl.h"
 #include "windows/scour/frmScourExportMenu.h"
 #include "windows/scour/frmScourPrintMenu.h"
 
@@ -186,6 +187,7 @@ TEST_F(ScourOutputTest, TheTwinPrintsUnderItsOwnTitleWithTheTicksSetFromTheScour
   EXPECT_TRUE(PdfText(details).contains("Calculation Details"));
   EXPECT_TRUE(PdfText(details).contains("Q_Overtop_Right"));
   EXPECT_TRUE(PdfText(coeffs).contains("Bridge and Pier Coefficients"));
+  EXPECT_EQ(scourOT->SSTab1->Tab(), 0) << "the grids print from where they stand; no tab is switched";
   EXPECT_TRUE(services.messages.empty()) << LastMessage();
 }
 
