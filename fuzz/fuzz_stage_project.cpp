@@ -1,7 +1,9 @@
 // The project-file reader on any bytes: staging never crashes, hangs or grows
 // without bound; a refusal names a line of the file; staged records keep the
 // format's limits, and the bytes written from them stage to the same bytes again.
-// A longer run: make fuzz FUZZ_SECONDS=600 (a million inputs and more).
+// A longer run of a million and a half inputs (about 20 minutes from the seeds):
+//   make build-fuzz && build/fuzz/fuzz/fuzz_stage_project -runs=1500000 -timeout=2 \
+//     -rss_limit_mb=2048 build/fuzz/fuzz/corpus/fuzz_stage_project fuzz/seeds/fuzz_stage_project
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>

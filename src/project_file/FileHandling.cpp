@@ -1,5 +1,6 @@
 #include "project_file/FileHandling.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -524,6 +525,16 @@ void ApplyRecords(const Records& records) {
   LayOutAfterReading();
 }
 
+// A cell being typed into when Save is chosen from the menu keeps its edit
+// open (the menu takes the focus without ending it); it is ended as Enter
+// would, so the file holds what the user sees. False: a grid kept its edit
+// open (the user has been told why).
+static bool FinishOpenGridEdits() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* grid = qobject_cast<FlexGrid*>(w); grid && grid->IsEditing() && !grid->FinishEdit()) return false;
+  return true;
+}
+
 void SaveProjectAs() {
   FileDialogRequest request;
   request.filter = "Zelo Bridge Backwater(*.qvx)|*.qvx|All Files(*.*)|*.*";
@@ -536,6 +547,7 @@ void SaveProjectAs() {
 
 void SaveProject(const std::string& path) {
   try {
+    if (!FinishOpenGridEdits()) return;
     {
       BusyPointer busy(MainWindow());
       AtomicFile::WriteBytes(path, ProjectFormat::ProjectBytes(ProjectRecords()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/Cp1252.h"
+#include "runtime/FieldReader.h"
 #include "runtime/NumText.h"
 #include "runtime/FileFailures.h"
 #include "runtime/RuntimeFailure.h"
@@ -15,9 +16,13 @@ void FieldWriter::Separate() {
 }
 
 FieldWriter& FieldWriter::Text(std::string_view utf8) {
+  // A text the reader would refuse is refused here, so no file is written
+  // that cannot be opened again.
+  const std::string bytes = Utf8ToCp1252(utf8);
+  if (bytes.size() > FieldReader::kMaxFieldBytes) Fail(kOutOfMemory);
   Separate();
   bytes_ += '"';
-  bytes_ += Utf8ToCp1252(utf8);
+  bytes_ += bytes;
   bytes_ += '"';
   return *this;
 }

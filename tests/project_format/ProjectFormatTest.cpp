@@ -141,7 +141,7 @@ TEST(ProjectFormat, RefusalsNameTheLineOfTheRecordsTag) {
       {"bridge point 10000", "\"[BRIDGEXSECTIONDATAPOINT]\",10000,\"1\",\"2\"\r\n", 7, "Out of memory"},
       {"stage row 10000", "\"[VALLEYSTAGECALCSGRIDDATA]\",1,10000,1,\"5\"\r\n", 7, "Out of memory"},
       {"summary row 10000", "\"[SCOURNOOTSUMMARYINFO]\",10000,12,\"\"\r\n", 7, "Out of memory"},
-      {"the 10,001st pier", pier + "\"[PIERDATAVUVUDADADER]\",1,2,3,1\r\n", 7, "Out of memory"},
+      {"the 10,000th pier", pier + "\"[PIERDATAVUVUDADADER]\",1,2,3,1\r\n", 7, "Out of memory"},
       {"a field over 1 MiB", "\"[SITEIDCOUNTY]\",\"" + std::string((1 << 20) + 1, 'x') + "\"\r\n", 7,
        "Out of memory"},
   };
@@ -150,7 +150,7 @@ TEST(ProjectFormat, RefusalsNameTheLineOfTheRecordsTag) {
     ASSERT_EQ(staged.outcome, Outcome::kFailed) << c.name;
     EXPECT_TRUE(staged.records.empty()) << c.name;
     EXPECT_EQ(staged.failureNumber, c.number) << c.name;
-    const int expectedLine = std::string(c.name) == "the 10,001st pier" ? line + ProjectFormat::kMaxPiers : line;
+    const int expectedLine = std::string(c.name) == "the 10,000th pier" ? line + ProjectFormat::kMaxPiers : line;
     EXPECT_EQ(staged.failureLine, expectedLine) << c.name;
     EXPECT_EQ(staged.failureDescription, c.description + " at line " + std::to_string(expectedLine)) << c.name;
   }

@@ -93,6 +93,19 @@ TEST(FieldReader, NumbersAndWholeNumbers) {
   EXPECT_EQ(edge.Integer(), -2147483647 - 1);
 }
 
+// The writer refuses a text the reader would refuse, before writing any of it.
+TEST(FieldWriter, ATextOverTheReadersLimitIsRefused) {
+  rt::FieldWriter w;
+  w.Text(std::string(rt::FieldReader::kMaxFieldBytes, 'a'));
+  try {
+    w.Text(std::string(rt::FieldReader::kMaxFieldBytes + 1, 'b'));
+    ADD_FAILURE() << "no failure";
+  } catch (const rt::RuntimeFailure& e) {
+    EXPECT_EQ(e.number, 7);
+  }
+  EXPECT_EQ(w.Bytes().size(), rt::FieldReader::kMaxFieldBytes + 2);
+}
+
 // A field over 1 MiB fails with Out of memory and is consumed, so reading goes on after it.
 TEST(FieldReader, AnOversizedFieldFailsAndIsConsumed) {
   for (const bool quoted : {false, true}) {

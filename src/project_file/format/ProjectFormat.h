@@ -32,7 +32,7 @@ inline constexpr std::string_view kEndOfFile = "END_OF_FILE";
 // Bounds of what a file may ask for.
 inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
 inline constexpr long kMaxGridRows = 10000;  // the grids' own limit
-inline constexpr long kMaxPiers = 10000;
+inline constexpr long kMaxPiers = kMaxGridRows - 1;  // the piers grid has a heading row
 
 // The tags in the order the sections are written (misspellings are the file's own).
 enum class Tag : uint8_t {
