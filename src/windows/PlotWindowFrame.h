@@ -5,7 +5,9 @@
 // themselves: their host window's plot commands hand the control its data,
 // draw it and show the window. "Print the Plot" draws the same data again on
 // the program's printer; "Close" and the close box hide the window, which
-// keeps its size, place, drawing and the control's objects.
+// keeps its size, place, drawing and the control's objects. A window that is
+// discarded on closing instead (created again by its next plot) deletes itself
+// on close and overrides cmdClose_Click and QueryUnload.
 //
 // A window built on the frame creates its control, passes it to Host and says
 // how the control draws (DrawPlot). It states only its own layout: caption,
@@ -76,7 +78,8 @@ class PlotWindowFrame : public Form {
 template <class W>
 class PlotWindowOf : public PlotWindowFrame {
  public:
-  // The window the program uses; nullptr until it is loaded.
+  // The window the program uses; nullptr until it is loaded, and after a
+  // window that discards itself on closing was closed.
   static W* Instance() { return instance_.data(); }
   // The window, loaded (created, sized and placed, hidden) when it is not
   // yet; owner: the window it belongs to (it stays a window of its own).
