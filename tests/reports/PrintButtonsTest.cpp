@@ -3,6 +3,7 @@
 // cancelled file name.
 #include <QComboBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,11 +58,12 @@ class PrintButtons : public ::testing::Test {
     ActivePrinter::ResetForTests();
     for (const QString& f : files) QFile::remove(f);
   }
-  // Scripts the next PDF file name: in the temporary folder, or kept in
+  // Scripts the next PDF file name: in a folder of this test's own (tests run
+  // side by side), or kept in
   // ZBB_REPORT_PDF_DIR when that is set (to look at the pages).
   QString NextPdf(const std::string& name) {
     const QByteArray keep = qgetenv("ZBB_REPORT_PDF_DIR");
-    const QDir dir = keep.isEmpty() ? QDir::temp() : QDir(QString::fromUtf8(keep));
+    const QDir dir = keep.isEmpty() ? QDir(scratch.path()) : QDir(QString::fromUtf8(keep));
     const QString pdf = dir.filePath(QString::fromStdString("zbb_report_" + name + ".pdf"));
     QFile::remove(pdf);
     services.fileNames.push_back(pdf.toStdString());
@@ -75,6 +77,7 @@ class PrintButtons : public ::testing::Test {
   TestServices services;
   ScopedServices scope{services};
   std::vector<QString> files;
+  QTemporaryDir scratch;
 };
 
 TEST_F(PrintButtons, ValleyReportToAPdf) {
