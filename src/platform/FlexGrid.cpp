@@ -663,7 +663,19 @@ void FlexGrid::scrollContentsBy(int, int) {
   viewport()->update();
 }
 
+void FlexGrid::setRedraw(bool on) {
+  redraw_ = on;
+  if (on && changedWhileNoRedraw_) {
+    changedWhileNoRedraw_ = false;
+    Changed();
+  }
+}
+
 void FlexGrid::Changed() {
+  if (!redraw_) {
+    changedWhileNoRedraw_ = true;
+    return;
+  }
   UpdateScrollBars();
   PlaceEditor();
   viewport()->update();

@@ -130,6 +130,11 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   // ones included; a text's widest line) plus the cell padding and extraSpace.
   // equal: every column of the range takes the widest of them.
   void AutoSize(long col1, long col2 = -1, bool equal = false, double extraSpace = 0);
+  // Redraw off: changes of shape leave the scroll bars, the editor and the
+  // painting alone until Redraw is on again, which lays them out once. Bulk
+  // loads that grow a grid row by row stay fast.
+  bool Redraw() const { return redraw_; }
+  void setRedraw(bool on);
   // Inner size of the grid (without borders and scroll bars), in twips.
   double ClientWidth() const;
   double ClientHeight() const;
@@ -275,6 +280,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   int selectionMode_ = flexSelectionFree;
   int fillStyle_ = flexFillSingle;
   bool editable_ = false;
+  bool redraw_ = true, changedWhileNoRedraw_ = false;
   QLineEdit* editor_ = nullptr;
   long editRow_ = -1, editCol_ = -1;
   bool inEditorKey_ = false;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -22,6 +23,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Messages.h"
+#include "project_file/AnalysisSections.h"
+#include "project_file/ProjectSection.h"
 #include "runtime/NumText.h"
 #include "runtime/FileFailures.h"
 #include "runtime/RuntimeFailure.h"
@@ -35,6 +38,11 @@
 #include "windows/input/frmUSGSEash2001.h"
 #include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
+#include "windows/backwater/frmBackWater.h"
+#include "windows/backwater/frmBackWaterOT.h"
+#include "windows/scour/frmScour.h"
+#include "windows/scour/frmScourOT.h"
+#include "windows/valley/frmFloodWay.h"
 
 namespace FileHandling {
 namespace {
@@ -42,7 +50,9 @@ namespace {
 using ProjectFormat::Build;
 using ProjectFormat::Record;
 using ProjectFormat::Tag;
-using Records = std::vector<Record>;
+using ProjectSection::Records;
+using ProjectSection::Section;
+using ProjectSection::With;
 
 static_assert(ProjectFormat::kMaxGridRows == FlexGrid::kMaxRows, "the format keeps rows within the grids' limit");
 
@@ -100,20 +110,6 @@ void ApplyPoint(FlexGrid& g, const Record& r, size_t numberField, int cols) {
 }
 
 // --- the sections ------------------------------------------------------------
-
-// One section of the file: the tags it reads and writes, the writer (controls
-// to records, in the order of writing) and the applier (one record to controls).
-struct Section {
-  std::vector<Tag> tags;
-  std::function<void(Records&)> write;
-  std::function<void(const Record&)> apply;
-};
-
-// Runs f on the window when it exists in this run.
-template <class W, class F>
-void With(F&& f) {
-  if (W* w = W::Instance()) f(*w);
-}
 
 std::vector<Section> SiteSections() {
   std::vector<Section> s;
@@ -478,16 +474,22 @@ const std::vector<Section>& Sections() {
     auto add = [&all](std::vector<Section> more) {
       for (auto& s : more) all.push_back(std::move(s));
     };
-    add(SiteSections());             // 1-3
-    add(RegressionSections());       // 4, 5
-    add(ValleySections());           // 6, 7
-    add(BridgeSections());           // 12-16
-    add({PierSection()});            // 17
-    add(BridgeRiverValleySections());  // 18-21
-    add({SiteCommentsSection()});    // 25
-    add(RoadGradeSections());        // 27-30
-    add({SoilSection()});            // 33
-    add({AngleOfAttackSection()});   // 39
+    add(SiteSections());                        // 1-3
+    add(RegressionSections());                  // 4, 5
+    add(ValleySections());                      // 6, 7
+    add(AnalysisSections::Floodway());          // 8-11
+    add(BridgeSections());                      // 12-16
+    add({PierSection()});                       // 17
+    add(BridgeRiverValleySections());           // 18-21
+    add(AnalysisSections::RatingAndBackwater());  // 22-24
+    add({SiteCommentsSection()});               // 25
+    add(AnalysisSections::Stage());             // 26
+    add(RoadGradeSections());                   // 27-30
+    add(AnalysisSections::Overtopping());       // 31, 32
+    add({SoilSection()});                       // 33
+    add(AnalysisSections::ScourInputs());       // 34-38
+    add({AngleOfAttackSection()});              // 39
+    add(AnalysisSections::ScourResults());      // 40-46
     return all;
   }();
   return sections;
@@ -503,9 +505,26 @@ const Section* SectionOf(Tag tag) {
   return index[static_cast<size_t>(tag)];
 }
 
-// After the records: lay out and refresh the windows they may have filled.
+// After the records: lay out and refresh the windows they may have filled, the
+// piers window listing the loaded piers between the two scour windows.
 void LayOutAfterReading() {
+  AnalysisSections::FinishApplying();
+  With<frmFloodWay>([](frmFloodWay& w) { w.SizeResultsGrid(); });
+  With<frmBackWater>([](frmBackWater& w) { w.SizeResultsGrid(); });
+  With<frmBackWaterOT>([](frmBackWaterOT& w) { w.SizeResultsGrid(); });
+  With<frmScour>([](frmScour& w) {
+    w.SizeResultsGrid();
+    w.SizeGeneralInfoGrid();
+    w.SizeScourSummaryResultsGrid();
+    w.SizePierCoeffsGrid();
+  });
   With<frmPiers>([](frmPiers& w) { w.ClearData(); });
+  With<frmScourOT>([](frmScourOT& w) {
+    w.SizeScourSummaryResultsGrid();
+    w.SizeGeneralInfoGrid();
+    w.SizeResultsGrid();
+    w.SizePierCoeffsGrid();
+  });
 }
 
 QWidget* MainWindow() { return MDIMain::Instance(); }
@@ -520,8 +539,22 @@ Records ProjectRecords() {
 
 void ApplyRecords(const Records& records) {
   gPendingPierLength = 0;
-  for (const Record& r : records)
-    if (const Section* s = SectionOf(r.tag)) s->apply(r);
+  AnalysisSections::BeginApplying();
+  {
+    // Grids grow a row at a time while points and stage rows come in: they
+    // lay themselves out once, after the last record.
+    QList<FlexGrid*> grids;
+    if (QWidget* main = MainWindow()) grids = main->findChildren<FlexGrid*>();
+    for (FlexGrid* g : grids) g->setRedraw(false);
+    struct RedrawOn {
+      QList<FlexGrid*>& grids;
+      ~RedrawOn() {
+        for (FlexGrid* g : grids) g->setRedraw(true);
+      }
+    } redrawOn{grids};
+    for (const Record& r : records)
+      if (const Section* s = SectionOf(r.tag)) s->apply(r);
+  }
   LayOutAfterReading();
 }
 
@@ -568,7 +601,9 @@ bool ReadProject(const std::string& path) {
   }
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) rt::Fail(rt::kPathFileAccessError);
-  const QByteArray bytes = file.read(static_cast<qint64>(ProjectFormat::kMaxFileBytes) + 1);
+  // Never more than the file holds (nor past the limit, should it grow meanwhile).
+  const QByteArray bytes =
+      file.read(std::min(file.size(), static_cast<qint64>(ProjectFormat::kMaxFileBytes)) + 1);
   file.close();
 
   BusyPointer busy(MainWindow());

@@ -409,6 +409,26 @@ TEST(FlexGrid, BothBarsGoWhenTheCellsFitTheWholeInside) {
   EXPECT_TRUE(p.g.verticalScrollBar()->isVisible());
 }
 
+// With redraw off a bulk load grows the grid without laying it out; turning
+// redraw on lays it out once, as after each change.
+TEST(FlexGrid, RedrawOffLaysOutOnceWhenTurnedOn) {
+  PointGrid p(6, 4);
+  p.g.show();
+  QApplication::processEvents();
+  p.g.setRedraw(false);
+  for (long r = 6; r <= 200; ++r) p.g.setRows(r + 1);
+  EXPECT_EQ(p.g.Rows(), 201);
+  EXPECT_EQ(p.g.verticalScrollBar()->maximum(), 0);
+  p.g.setRedraw(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(p.g.verticalScrollBar()->isVisible());
+  const int laidOut = p.g.verticalScrollBar()->maximum();
+  EXPECT_GT(laidOut, 150);
+  p.g.setRows(200);
+  p.g.setRows(201);
+  EXPECT_EQ(p.g.verticalScrollBar()->maximum(), laidOut) << "the same as laid out change by change";
+}
+
 TEST(FlexGrid, KeyboardMovesAndKeepsTheCurrentCellInView) {
   FlexGrid g;
   g.setCols(4);

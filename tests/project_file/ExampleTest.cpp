@@ -1,10 +1,11 @@
 // The example project a new user opens first: a made-up small crossing with
-// round values, saved by the program. DISABLED_WriteTheExample writes it again
+// round values, every analysis computed, saved by the program. DISABLED_WriteTheExample writes it again
 // (run with --gtest_also_run_disabled_tests) after the windows change.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AnalysisWindows.h"
 #include "ProjectFileFixture.h"
 #include "app/modMain.h"
 #include "model/modPiers.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::string kExample = std::string(ZBB_SOURCE_DIR) + "/examples/Walnut Creek crossing.qvx";
+using analysis::kExample;
 
 class ExampleTest : public ProjectFileTest {};
 
@@ -65,8 +66,9 @@ TEST_F(ExampleTest, DISABLED_WriteTheExample) {
   Brv().txtValleyToBridgeDistance->setText("100");
   Brv().ComputeElevDistance();
 
-  SetPoints(*Road().grdRoadGradeProfile, {{"0", "910"}, {"200", "909"}, {"400", "908.5"}, {"470", "908.5"}});
-  SetPoints(*Road().grdRoadGradeProfileR, {{"670", "908.5"}, {"800", "909"}, {"1000", "910"}});
+  // The road dips near the bridge, so the 500-year flood runs over it.
+  SetPoints(*Road().grdRoadGradeProfile, {{"0", "910"}, {"200", "909"}, {"400", "907"}, {"470", "907"}});
+  SetPoints(*Road().grdRoadGradeProfileR, {{"670", "907"}, {"800", "909"}, {"1000", "910"}});
 
   frmSoilD50& soil = *frmSoilD50::Instance();
   soil.txtSoilClass->setText("Sand");
@@ -80,6 +82,29 @@ TEST_F(ExampleTest, DISABLED_WriteTheExample) {
   eash.TxtDA[0]->setText("25");
   eash.TxtWSChar[0]->setText("5");
   eash.cmdComputeQs_Click();
+  ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
+
+  // Every analysis computed, as a user would before saving: the rating curve,
+  // a stage table, the floodway, backwater without and with overtopping, and
+  // scour without and with overtopping, all on the same six design discharges.
+  frmXSectionRatingCurve& rating = analysis::Rating();
+  rating.txtStartElev->setText("892");
+  rating.txtEndElev->setText("910");
+  rating.txtIncrement->setText("1");
+  rating.cmdComputePlotRatingCurve_Click();
+  FlexGrid& stage = *analysis::Stage().grdStageCalcs;
+  analysis::TypeDesignQs(stage);
+  analysis::Stage().optCalc[0]->setChecked(true);
+  analysis::Stage().cmdCompute_Click();
+  ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
+  for (FlexGrid* g : {analysis::Floodway().grdDesignQs, analysis::BackWater().grdDesignQs,
+                      analysis::BackWaterOT().grdDesignQs, analysis::Scour().grdDesignQs, analysis::ScourOT().grdDesignQs})
+    analysis::TypeDesignQs(*g);
+  analysis::Floodway().cmdComputeFloodway_Click();
+  analysis::BackWater().cmdComputeBackwaters_Click();
+  analysis::BackWaterOT().cmdComputeBackwaters_Click();
+  analysis::Scour().cmdComputeBackwaters_Click();
+  analysis::ScourOT().cmdComputeBackwaters_Click();
   ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
 
   FileHandling::SaveProject(kExample);
@@ -104,6 +129,37 @@ TEST_F(ExampleTest, OpensIntoEveryWindowAndSavesTheSameBytes) {
   EXPECT_EQ(frmSoilD50::Instance()->txtD50->text(), "0.02");
   EXPECT_NE(frmUSGSLara1987::Instance()->grdQs->TextMatrix(6, 1), "");
   EXPECT_NE(frmUSGSEash2001::Instance()->grdQs->TextMatrix(8, 1), "");
+
+  // The results of the last computation in every analysis window, none computed now.
+  EXPECT_EQ(analysis::Rating().txtEndElev->text(), "910");
+  EXPECT_EQ(analysis::Stage().grdStageCalcs->TextMatrix(6, 1), "18000");
+  EXPECT_NE(analysis::Stage().grdStageCalcs->TextMatrix(6, 2), "");
+  for (const FlexGrid* g : {analysis::Floodway().grdDesignQs, analysis::BackWater().grdDesignQs,
+                            analysis::BackWaterOT().grdDesignQs, analysis::Scour().grdDesignQs,
+                            analysis::ScourOT().grdDesignQs}) {
+    EXPECT_EQ(g->TextMatrix(1, 0) + "|" + g->TextMatrix(6, 0), "2|500");
+    EXPECT_EQ(g->TextMatrix(7, 1), "");
+  }
+  const auto filled = [](const FlexGrid* g, long col) {
+    long n = 0;
+    for (long r = 0; r < g->Rows(); ++r) n += !g->TextMatrix(r, col).empty();
+    return n;
+  };
+  EXPECT_GT(filled(analysis::Floodway().grdFloodwayCalcs, 6), 20);
+  EXPECT_GT(filled(analysis::BackWater().grdBackWaterCols, 6), 20);
+  EXPECT_GT(filled(analysis::BackWaterOT().grdBackWaterOT, 6), 30);
+  EXPECT_EQ(filled(analysis::BackWaterOT().grdBackWaterOT, 7), 0);
+  for (frmScour* w : {&analysis::Scour(), static_cast<frmScour*>(&analysis::ScourOT())}) {
+    EXPECT_GT(filled(w->grdBackWaterCols, 6), 50);
+    EXPECT_GT(filled(w->fgScourSummaryResults, 6), 9);
+    EXPECT_NE(w->fgGeneralInfo->TextMatrix(1, 1), "");
+    EXPECT_GT(w->fgPierCoeffs->Rows(), 5);
+  }
+  // The floodway report printed now shows the options and marks of the saved computation.
+  const frmFloodWay::Printout print = analysis::Floodway().ResultsForPrinting();
+  EXPECT_EQ(print.columns.size(), 6u);
+  EXPECT_EQ(print.options[0], "Automatic");
+  EXPECT_EQ(print.options[1], "1.0");
 
   const std::string again = PathOf("again.qvx");
   SaveAs(again);

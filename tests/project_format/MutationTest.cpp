@@ -50,7 +50,10 @@ TEST(StageProjectMutations, EveryMutantStagesSoundly) {
 
   const std::string pieces[] = {"\"", ",", "\r\n", "\n", "\r", " ", "-", "9999", "2147483648", "1E-05", ".",
                                 "\"[PIERDATAVUVUDADADER]\",", "\"[CROSSSECTIONDATA]\",1,", "\"[TYPEOFBRIDGEABUTMENTS]\",",
-                                "\"[SCOURCONTRACTIONMETHOD]\",", "\"END_OF_FILE\"", "\xE9", "\x81", "x"};
+                                "\"[SCOURCONTRACTIONMETHOD]\",", "\"[SCOUROTCONTRACTIONMETHOD]\",",
+                                "\"[SCOURNOOTSUMMARYINFO]\",", "\"[SCOUROTCACULATEDVALUES]\",",
+                                "\"[VALLEYSTAGECALCSGRIDDATA]\",1,", "\"[BACKWATEROVERTOPCACULATEDVALUES]\",",
+                                "\"VERSION\",\"1.00\"", "\"END_OF_FILE\"", "\xE9", "\x81", "x"};
   std::mt19937 random(20261214);
   auto pick = [&](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(random() % n); };
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);

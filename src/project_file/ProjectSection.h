@@ -1,0 +1,29 @@
+#pragma once
+// What every section of the project file is made of, shared by the sections of
+// the input windows (FileHandling.cpp) and those of the analysis windows
+// (AnalysisSections.cpp): the tags it reads and writes, a writer that turns a
+// window's controls into records in the order of writing, and an applier that
+// puts one staged record back into the same controls. Applying cannot fail:
+// staging has refused every record that could make it.
+#include <functional>
+#include <vector>
+
+#include "project_file/format/ProjectFormat.h"
+
+namespace ProjectSection {
+
+using Records = std::vector<ProjectFormat::Record>;
+
+struct Section {
+  std::vector<ProjectFormat::Tag> tags;
+  std::function<void(Records&)> write;
+  std::function<void(const ProjectFormat::Record&)> apply;
+};
+
+// Runs f on the window when it exists in this run.
+template <class W, class F>
+void With(F&& f) {
+  if (W* w = W::Instance()) f(*w);
+}
+
+}  // namespace ProjectSection
