@@ -73,9 +73,9 @@ inline int CellsHolding(const std::string& text) {
 }
 
 // The example crossing's six design discharges, 2 to 500 years: the Lara 1987
-// regression of its 25 square miles, rounded, and a 500-year flood beyond it.
+// regression of its 25 square miles, rounded, and a 500-year flood over the road.
 inline const std::vector<std::pair<const char*, const char*>> kDesignQs = {
-    {"2", "1550"}, {"5", "3450"}, {"10", "5200"}, {"25", "7150"}, {"100", "12950"}, {"500", "18000"}};
+    {"2", "1550"}, {"5", "3450"}, {"10", "5200"}, {"25", "7150"}, {"100", "12950"}, {"500", "24000"}};
 
 inline void TypeDesignQs(FlexGrid& g) {
   for (size_t i = 0; i < kDesignQs.size(); ++i) {

@@ -66,9 +66,8 @@ TEST_F(ExampleTest, DISABLED_WriteTheExample) {
   Brv().txtValleyToBridgeDistance->setText("100");
   Brv().ComputeElevDistance();
 
-  // The road dips near the bridge, so the 500-year flood runs over it.
-  SetPoints(*Road().grdRoadGradeProfile, {{"0", "910"}, {"200", "909"}, {"400", "907"}, {"470", "907"}});
-  SetPoints(*Road().grdRoadGradeProfileR, {{"670", "907"}, {"800", "909"}, {"1000", "910"}});
+  SetPoints(*Road().grdRoadGradeProfile, {{"0", "910"}, {"200", "909"}, {"400", "908.5"}, {"470", "908.5"}});
+  SetPoints(*Road().grdRoadGradeProfileR, {{"670", "908.5"}, {"800", "909"}, {"1000", "910"}});
 
   frmSoilD50& soil = *frmSoilD50::Instance();
   soil.txtSoilClass->setText("Sand");
@@ -132,7 +131,7 @@ TEST_F(ExampleTest, OpensIntoEveryWindowAndSavesTheSameBytes) {
 
   // The results of the last computation in every analysis window, none computed now.
   EXPECT_EQ(analysis::Rating().txtEndElev->text(), "910");
-  EXPECT_EQ(analysis::Stage().grdStageCalcs->TextMatrix(6, 1), "18000");
+  EXPECT_EQ(analysis::Stage().grdStageCalcs->TextMatrix(6, 1), "24000");
   EXPECT_NE(analysis::Stage().grdStageCalcs->TextMatrix(6, 2), "");
   for (const FlexGrid* g : {analysis::Floodway().grdDesignQs, analysis::BackWater().grdDesignQs,
                             analysis::BackWaterOT().grdDesignQs, analysis::Scour().grdDesignQs,
