@@ -86,8 +86,9 @@ inline std::string Check(std::string_view bytes) {
   }
   if (staged.outcome != Outcome::kStaged) return staged.records.empty() ? "" : "records of a refused file";
   long piers = 0;
+  const int lines = LineCount(bytes);  // once: a project has thousands of records
   for (const auto& r : staged.records) {
-    if (r.line < 1 || r.line > LineCount(bytes)) return "a record outside the file's lines";
+    if (r.line < 1 || r.line > lines) return "a record outside the file's lines";
     if (const std::string p = RecordProblem(r); !p.empty()) return p;
     if (r.tag == ProjectFormat::Tag::Pier && ++piers > ProjectFormat::kMaxPiers) return "too many piers";
   }
