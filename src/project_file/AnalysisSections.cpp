@@ -27,10 +27,8 @@ using ProjectSection::Section;
 using ProjectSection::With;
 
 std::string Cell(const FlexGrid& g, long row, long col) { return rt::Trim(g.TextMatrix(row, col)); }
-std::string Trimmed(const QLineEdit* box) { return InputWindowKit::TrimmedText(box); }
-std::string Trimmed(const QLabel* label) { return InputWindowKit::TrimmedText(label); }
-void Set(QLineEdit* box, const std::string& text) { InputWindowKit::SetText(box, text); }
-void Set(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+using ProjectSection::Set;
+using ProjectSection::Trimmed;
 
 bool InColumns(const FlexGrid& g, long col) { return col >= 0 && col <= g.Cols() - 1; }
 

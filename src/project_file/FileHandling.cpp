@@ -68,12 +68,9 @@ double gPendingPierLength = 0;
 
 // --- controls as texts -----------------------------------------------------
 
-std::string Trimmed(const QLineEdit* box) { return InputWindowKit::TrimmedText(box); }
-std::string Trimmed(const QLabel* label) { return InputWindowKit::TrimmedText(label); }
-std::string Trimmed(const QComboBox* box) { return rt::Trim(box->currentText().toStdString()); }
-void Set(QLineEdit* box, const std::string& text) { InputWindowKit::SetText(box, text); }
-void SetTrimmed(QLineEdit* box, const std::string& text) { InputWindowKit::SetText(box, rt::Trim(text)); }
-void Set(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+using ProjectSection::Set;
+using ProjectSection::SetTrimmed;
+using ProjectSection::Trimmed;
 
 // --- point grids -----------------------------------------------------------
 

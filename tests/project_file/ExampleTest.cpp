@@ -165,4 +165,23 @@ TEST_F(ExampleTest, OpensIntoEveryWindowAndSavesTheSameBytes) {
   EXPECT_EQ(ReadBytes(again), bytes);
 }
 
+// A new user's walk: open the example, change a design discharge, save, open
+// again, and find the change with the results saved beside it.
+TEST_F(ExampleTest, AChangedDesignDischargeComesBackWithTheSavedResults) {
+  Open(kExample);
+  const std::string copy = PathOf("my crossing.qvx");
+  SaveAs(copy);
+  FlexGrid& q = *analysis::BackWater().grdDesignQs;
+  q.setTextMatrix(6, 1, "20000");
+  const std::string result = analysis::BackWater().grdBackWaterCols->TextMatrix(4, 6);
+  Save();
+  services.answers.push_back(MsgResult::Yes);
+  main->mnuFileNew->trigger();
+  EXPECT_EQ(q.TextMatrix(6, 1), "");
+  Open(copy);
+  EXPECT_EQ(q.TextMatrix(6, 1), "20000");
+  EXPECT_EQ(analysis::BackWater().grdBackWaterCols->TextMatrix(4, 6), result);
+  EXPECT_NE(result, "");
+}
+
 }  // namespace
