@@ -84,6 +84,17 @@ std::string DesignQGrid::NotPositiveMessage(long row) {
   return "The \"Design Q\" value in row " + rt::FormatInt(row) + " is <=0. Q values must be > 0.";
 }
 
+bool DesignQGrid::ReadDesignQs(rt::List1<double>& dQValues, rt::List1<std::string>& sRPs,
+                               const std::function<void()>& beforeBox) {
+  bool bIsError = false;
+  std::string sErrMsg;
+  GetQRPValues(dQValues, sRPs, bIsError, sErrMsg);
+  if (!bIsError) return true;
+  if (beforeBox) beforeBox();
+  Messages::Show(sErrMsg);
+  return false;
+}
+
 void DesignQGrid::GetQRPValues(rt::List1<double>& dQValues, rt::List1<std::string>& sRPs, bool& bIsError,
                                std::string& sErrMsg) {
   bIsError = true;

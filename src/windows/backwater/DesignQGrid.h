@@ -9,6 +9,7 @@
 // handlers the window has, and forwards InitializeDesignQGrid,
 // ClearDesignQGrid and GetQRPValues to it.
 #include <QObject>
+#include <functional>
 #include <string>
 
 #include "runtime/List1.h"
@@ -53,6 +54,11 @@ class DesignQGrid : public QObject {
   // hold entry k at index k (index 0: 0 and "").
   void GetQRPValues(rt::List1<double>& dQValues, rt::List1<std::string>& sRPs, bool& bIsError,
                     std::string& sErrMsg);
+
+  // GetQRPValues for a command: false once the user has been shown what is
+  // wrong (beforeBox runs first, to put a busy pointer back).
+  bool ReadDesignQs(rt::List1<double>& dQValues, rt::List1<std::string>& sRPs,
+                    const std::function<void()>& beforeBox = {});
 
   // The message texts.
   static std::string NotNumericMessage(long row);

@@ -241,13 +241,7 @@ void frmBackWater::cmdComputeBackwaters_Click() {
   kit::RunCommand(this, [this] {
     rt::List1<double> dQValues;
     rt::List1<std::string> sRPs;
-    bool bIsError = false;
-    std::string sErrMsg;
-    GetQRPValues(dQValues, sRPs, bIsError, sErrMsg);
-    if (bIsError) {
-      Messages::Show(sErrMsg);
-      return;
-    }
+    if (!designQs_->ReadDesignQs(dQValues, sRPs)) return;
     if (!Existing(frmPiers::Instance()).ReadPierAngleOfAttack(this)) return;
 
     auto engine = std::make_shared<cBackWater>();

@@ -274,13 +274,7 @@ void frmBackWaterOT::cmdComputeBackwaters_Click() {
   kit::RunCommand(this, [this] {
     rt::List1<double> dQValues;
     rt::List1<std::string> sRPs;
-    bool bIsError = false;
-    std::string sErrMsg;
-    GetQRPValues(dQValues, sRPs, bIsError, sErrMsg);
-    if (bIsError) {
-      Messages::Show(sErrMsg);
-      return;
-    }
+    if (!designQs_->ReadDesignQs(dQValues, sRPs)) return;
     const auto prepared = BackwaterOTPass::Prepare(this, dQValues, sRPs);
     if (!prepared) return;
     // Every check passed: only now do the previous results go.

@@ -587,14 +587,7 @@ void frmScour::cmdComputeBackwaters_Click() {
         std::optional<BusyPointer> busy(std::in_place, this);
         rt::List1<double> dQValues;
         rt::List1<std::string> sRPs;
-        bool bIsError = false;
-        std::string sErrMsg;
-        GetQRPValues(dQValues, sRPs, bIsError, sErrMsg);
-        if (bIsError) {
-          busy.reset();
-          Messages::Show(sErrMsg);
-          return;
-        }
+        if (!designQs_->ReadDesignQs(dQValues, sRPs, [&] { busy.reset(); })) return;
         std::vector<RoadFlows> flows;
         if (!SplitOverRoads(dQValues, sRPs, flows)) return;
 

@@ -277,13 +277,7 @@ void frmFloodWay::cmdComputeFloodway_Click() {
   kit::RunCommand(this, [this] {
     rt::List1<double> dQValues;
     rt::List1<std::string> sRPs;
-    bool bIsError = false;
-    std::string sErrMsg;
-    GetQRPValues(dQValues, sRPs, bIsError, sErrMsg);
-    if (bIsError) {
-      Messages::Show(sErrMsg);
-      return;
-    }
+    if (!designQs_->ReadDesignQs(dQValues, sRPs)) return;
     auto engine = std::make_unique<cFloodway>();
     for (long k = 1; k <= dQValues.Count(); ++k) engine->AddDesignQ(sRPs[k], dQValues[k]);
 
@@ -298,6 +292,7 @@ void frmFloodWay::cmdComputeFloodway_Click() {
     engine->setCompOption(automatic ? 0 : 1);
     engine->setUserLeftEncroachmentStation(left);
     engine->setUserRightEncroachmentStation(right);
+    std::string sErrMsg;
     if (engine->DataCheck(sErrMsg)) {
       Messages::Show(sErrMsg);
       return;
