@@ -1,7 +1,8 @@
 // The project-file reader on any bytes: staging never crashes, hangs or grows
 // without bound; a refusal names a line of the file; staged records keep the
 // format's limits, and the bytes written from them stage to the same bytes again.
-// A longer run of a million and a half inputs (about 20 minutes from the seeds):
+// A longer run of a million and a half inputs (about 20 minutes from the seeds,
+// which stay small so that mutations stay quick):
 //   make build-fuzz && build/fuzz/fuzz/fuzz_stage_project -runs=1500000 -timeout=2 \
 //     -rss_limit_mb=2048 build/fuzz/fuzz/corpus/fuzz_stage_project fuzz/seeds/fuzz_stage_project
 #include <cstdio>
