@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds and starts the program, `make test` builds
 # and runs every test. Both install the Debian packages they need first.
 
-PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
+PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev locales \
             libbenchmark-dev fonts-liberation fontconfig poppler-utils clang libclang-rt-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,4 +1,6 @@
 #include <clocale>
+#include <cstdlib>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "runtime/FieldReader.h"
@@ -7,18 +9,39 @@
 
 namespace {
 
-// Switches the C locale to a comma-decimal one for a test when the system has one.
+// Switches the C locale to a comma-decimal one for a test. A machine without
+// one installed gets one compiled from the system's locale sources into a
+// folder of the test's own (LOCPATH), so the numbers are always written and
+// read under a locale whose decimal point is ",".
 struct CommaDecimalLocale {
   std::string previous = std::setlocale(LC_ALL, nullptr);
+  bool active = false;
   CommaDecimalLocale() {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
       if (std::setlocale(LC_ALL, name)) break;
+    if (!IsComma()) {
+      static const std::string folder = Compiled();
+      if (!folder.empty()) {
+        setenv("LOCPATH", folder.c_str(), 1);
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+      }
+    }
+    active = IsComma();
   }
   ~CommaDecimalLocale() { std::setlocale(LC_ALL, previous.c_str()); }
+  static bool IsComma() { return std::localeconv()->decimal_point[0] == ','; }
+  static std::string Compiled() {
+    char pattern[] = "/tmp/zbb_locale_XXXXXX";
+    if (!mkdtemp(pattern)) return "";
+    const std::string folder = pattern;
+    const std::string command = "localedef -i de_DE -f UTF-8 -c " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? folder : "";
+  }
 };
 
 TEST(FieldWriter, QuotedTextsBareNumbersCommasAndCrLf) {
   CommaDecimalLocale locale;
+  if (!locale.active) GTEST_SKIP() << "no comma-decimal locale could be made on this machine";
   rt::FieldWriter w;
   w.Text("[X]").Integer(1).Integer(-1).Text("a,b").Text("").EndRecord();
   w.Number(250.5).Number(985).Number(0.00001).Number(-0.0).EndRecord();
@@ -64,6 +87,7 @@ TEST(FieldReader, QuotedAndBareFieldsWhateverTheLines) {
 
 TEST(FieldReader, NumbersAndWholeNumbers) {
   CommaDecimalLocale locale;
+  if (!locale.active) GTEST_SKIP() << "no comma-decimal locale could be made on this machine";
   rt::FieldReader r("250.5,.5,1E-05,-3,2.5,3.5,-2.5,\"4\"\r\n");
   EXPECT_EQ(r.Number(), 250.5);
   EXPECT_EQ(r.Number(), 0.5);
