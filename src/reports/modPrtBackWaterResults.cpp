@@ -17,12 +17,7 @@ void PrintBackWaterResults(Surface& p, const modPrtResultsTable::ResultColumns& 
                            const modSiteID::SiteIDValues& site) {
   modPrtResultsTable::Layout layout;
   layout.captions = Captions();
-  modPrtResultsTable::CheckColumns(layout, columns);
-  AbandonOnFailure guard(p);
-  modPrtResultsTable::PrintReportTop(p, Surface::kPortrait, kTitle, layout.margin,
-                                     modPrtResultsTable::AfterTitle::kStep100, site);
-  modPrtResultsTable::PrintResultsTable(p, layout, columns);
-  p.EndDoc();
+  modPrtResultsTable::PrintResultsReport(p, layout, kTitle, modPrtResultsTable::AfterTitle::kStep100, columns, site);
 }
 
 }  // namespace modPrtBackWaterResults

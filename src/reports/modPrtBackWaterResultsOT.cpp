@@ -19,12 +19,7 @@ void PrintBackWaterResultsOT(Surface& p, const modPrtResultsTable::ResultColumns
                              const modSiteID::SiteIDValues& site) {
   modPrtResultsTable::Layout layout;
   layout.captions = Captions();
-  modPrtResultsTable::CheckColumns(layout, columns);
-  AbandonOnFailure guard(p);
-  modPrtResultsTable::PrintReportTop(p, Surface::kPortrait, kTitle, layout.margin,
-                                     modPrtResultsTable::AfterTitle::kEmptyLine, site);
-  modPrtResultsTable::PrintResultsTable(p, layout, columns);
-  p.EndDoc();
+  modPrtResultsTable::PrintResultsReport(p, layout, kTitle, modPrtResultsTable::AfterTitle::kEmptyLine, columns, site);
 }
 
 }  // namespace modPrtBackWaterResultsOT

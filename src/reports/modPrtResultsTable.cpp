@@ -62,4 +62,13 @@ void PrintResultsTable(Surface& p, const Layout& layout, const ResultColumns& co
   for (size_t s = 0; s <= n + 1; ++s) p.Line(stops[s], y0, stops[s], yLast);
 }
 
+void PrintResultsReport(Surface& p, const Layout& layout, const std::string& title, AfterTitle after,
+                        const ResultColumns& columns, const modSiteID::SiteIDValues& site) {
+  CheckColumns(layout, columns);
+  AbandonOnFailure guard(p);
+  PrintReportTop(p, Surface::kPortrait, title, layout.margin, after, site);
+  PrintResultsTable(p, layout, columns);
+  p.EndDoc();
+}
+
 }  // namespace modPrtResultsTable

@@ -46,4 +46,10 @@ std::vector<float> Stops(const Layout& layout);
 // twips, a rule, 25 twips; vertical rules at stops 0 .. N + 1.
 void PrintResultsTable(Surface& p, const Layout& layout, const ResultColumns& columns);
 
+// A whole portrait results report: the columns checked before anything is
+// printed, the top, the table and the end of the document; a failure part-way
+// abandons the document.
+void PrintResultsReport(Surface& p, const Layout& layout, const std::string& title, AfterTitle after,
+                        const ResultColumns& columns, const modSiteID::SiteIDValues& site);
+
 }  // namespace modPrtResultsTable

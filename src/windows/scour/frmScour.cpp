@@ -1,5 +1,7 @@
 #include "windows/scour/frmScour.h"
 
+#include <functional>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -331,28 +333,33 @@ void frmScour::SizePierCoeffsGrid() { SizeGrid(*fgPierCoeffs, 100, false); }
 
 long frmScour::DetailLabelCount() const { return ScourResultRows::DetailCount(twin_.overtopping); }
 
-void frmScour::InitializeBWColsGrid() {
-  FlexGrid& g = *grdBackWaterCols;
+// The details and summary grids: a label column beside eight discharge
+// columns, the return period and design discharge frozen in view, the label
+// column as wide as its widest label.
+void frmScour::LayOutLabelledGrid(FlexGrid& g, long labelCount, const std::function<std::string(long)>& label) {
   g.setCols(1);
   g.setRows(1);
   g.setCols(9);
   g.setRows(100);
   g.setFixedCols(1);
   g.setFixedRows(0);
-  // The return period and the design discharge stay in view while the rest scrolls.
   g.setFrozenRows(2);
   for (long c = 1; c < 9; ++c) g.setColAlignment(c, FlexGrid::flexAlignRightCenter);
   g.setColAlignment(0, FlexGrid::flexAlignRightCenter);
   g.setFixedAlignment(0, FlexGrid::flexAlignRightCenter);
-  const long n = DetailLabelCount();
   double widest = 0;
-  for (long r = 0; r < n; ++r) {
-    const std::string label = ScourResultRows::DetailLabel(twin_.overtopping, r);
-    g.setTextMatrix(r, 0, label);
-    widest = std::max(widest, TextWidthTwips(QString::fromStdString(label)));
+  for (long r = 0; r < labelCount; ++r) {
+    const std::string text = label(r);
+    g.setTextMatrix(r, 0, text);
+    widest = std::max(widest, TextWidthTwips(QString::fromStdString(text)));
   }
-  g.setRows(n);
+  g.setRows(labelCount);
   g.setColWidth(0, std::round(widest + 100));
+}
+
+void frmScour::InitializeBWColsGrid() {
+  LayOutLabelledGrid(*grdBackWaterCols, DetailLabelCount(),
+                     [this](long r) { return ScourResultRows::DetailLabel(twin_.overtopping, r); });
   SizeResultsGrid();
 }
 
@@ -378,23 +385,8 @@ void frmScour::ClearGeneralInfoGrid() {
 }
 
 void frmScour::InitializefgScourSummaryResults() {
-  FlexGrid& g = *fgScourSummaryResults;
-  g.setCols(1);
-  g.setCols(9);
-  g.setRows(100);
-  g.setFixedCols(1);
-  g.setFixedRows(0);
-  g.setFrozenRows(2);
-  for (long c = 1; c < 9; ++c) g.setColAlignment(c, FlexGrid::flexAlignRightCenter);
-  g.setColAlignment(0, FlexGrid::flexAlignRightCenter);
-  g.setFixedAlignment(0, FlexGrid::flexAlignRightCenter);
-  double widest = 0;
-  for (long r = 0; r < ScourResultRows::kSummaryRows; ++r) {
-    g.setTextMatrix(r, 0, ScourResultRows::kSummaryLabels[r]);
-    widest = std::max(widest, TextWidthTwips(QString::fromUtf8(ScourResultRows::kSummaryLabels[r])));
-  }
-  g.setRows(ScourResultRows::kSummaryRows);
-  g.setColWidth(0, std::round(widest + 100));
+  LayOutLabelledGrid(*fgScourSummaryResults, ScourResultRows::kSummaryRows,
+                     [](long r) { return std::string(ScourResultRows::kSummaryLabels[r]); });
 }
 
 void frmScour::InitializePierCoeffsGrid() {

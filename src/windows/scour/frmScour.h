@@ -9,6 +9,7 @@
 // and export. The grids hold the results as text until the next compute, a
 // new project or an opened project file.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,7 @@ class frmScour : public Form {
 
  private:
   void SizeGrid(FlexGrid& g, double extra, bool limitToTab);
+  void LayOutLabelledGrid(FlexGrid& g, long labelCount, const std::function<std::string(long)>& label);
   double TextWidthTwips(const QString& text) const;
   void FillDetails(const cScour& engine);
   void FillSummary(const cScour& engine);
