@@ -2,7 +2,8 @@
 # and runs every test. Both install the Debian packages they need first.
 
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev locales \
-            libbenchmark-dev fonts-liberation fontconfig poppler-utils clang libclang-rt-dev
+            libbenchmark-dev fonts-liberation fontconfig poppler-utils clang libclang-rt-dev \
+            xvfb openbox
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -1023,7 +1024,44 @@ void FlexGrid::EditorKey(QKeyEvent* e) {
   static_cast<QObject*>(editor_)->event(&bare);
 }
 
-bool FlexGrid::FinishEdit() {
+namespace {
+// Eats the mouse press being delivered when a refused edit took the focus
+// back, and its release if that follows at once: the click that tried to
+// leave the cell must not also act (press a button, move the cell).
+class ClickSwallower : public QObject {
+ public:
+  ClickSwallower() {
+    qApp->installEventFilter(this);
+    // Whatever is not eaten by the time the event loop turns is not this click.
+    QTimer::singleShot(0, this, [this] { deleteLater(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (pressEaten_) return false;
+        pressEaten_ = true;
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!pressEaten_ || releaseEaten_) return false;
+        releaseEaten_ = true;
+        return true;
+      default: return false;
+    }
+  }
+
+ private:
+  bool pressEaten_ = false, releaseEaten_ = false;
+};
+}  // namespace
+
+void FlexGrid::SwallowPendingClick() { new ClickSwallower; }
+
+bool FlexGrid::FinishEdit() { return EndEdit(true); }
+
+bool FlexGrid::EndEdit(bool focusToGrid) {
   if (!IsEditing()) return true;
   if (validating_) return false;
   bool cancel = false;
@@ -1039,7 +1077,7 @@ bool FlexGrid::FinishEdit() {
   Cell(r, c) = Bounded(editor_->text().toStdString());
   editRow_ = editCol_ = -1;
   editor_->hide();
-  setFocus(Qt::OtherFocusReason);
+  if (focusToGrid) setFocus(Qt::OtherFocusReason);
   viewport()->update();
   emit AfterEdit(r, c);
   return true;
@@ -1064,8 +1102,14 @@ bool FlexGrid::FilterEditorEvent(QObject* watched, QEvent* event) {
       return true;
     }
     if (event->type() == QEvent::FocusOut && IsEditing() && !validating_) {
+      // A menu opening or another program taking the focus keeps the edit
+      // open: the focus comes back to it. Any other leave (a click on another
+      // control, a button, a cell) ends the edit as Enter does, but the focus
+      // stays where the user put it: the next keys belong to that control.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) FinishEdit();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !EndEdit(false) &&
+          reason == Qt::MouseFocusReason)
+        SwallowPendingClick();
     }
   }
   return QAbstractScrollArea::eventFilter(watched, event);

@@ -39,8 +39,12 @@
 // Editing (only when Editable and on a non-fixed cell): typing a character
 // starts an edit holding that character; F2, Enter or a double click starts
 // one holding the cell's text. Enter, Tab (Shift+Tab moving back), the plain up
-// and down arrows and a click elsewhere end it (after ValidateEdit); Escape
-// drops it. Every other key of an open edit belongs to the cell text as in a
+// and down arrows, a click elsewhere in the grid and the focus leaving for
+// another control (a click on a box or a button) end it (after ValidateEdit);
+// Escape drops it. Leaving for another control keeps the focus there; when
+// ValidateEdit refuses the text the editor takes the focus back and the click
+// that left it does nothing else. A menu or another window taking the focus
+// leaves the edit open. Every other key of an open edit belongs to the cell text as in a
 // line edit (Home, End, Shift+arrows, Ctrl+A, Ctrl+Z ...); a key the editor
 // has no use for is dropped. No key ever reaches KeyDown while a cell is edited.
 //
@@ -262,6 +266,10 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   void EditorKey(QKeyEvent* e);
   bool FilterEditorEvent(QObject* watched, QEvent* event);
   void TypeIntoEditor(const QString& text);
+  // Ends an open edit after ValidateEdit; the focus goes to the grid only when
+  // focusToGrid (Enter, Tab, arrows), not when it is leaving for another control.
+  bool EndEdit(bool focusToGrid);
+  void SwallowPendingClick();
   void PlaceEditor();
   long FirstScrollRow() const { return fixedRows_ + frozenRows_; }
   int AlignmentFlags(long row, long col) const;

@@ -1,0 +1,65 @@
+#pragma once
+// The started program on a real X display with a window manager: windows get
+// frames and the focus moves as the user moves it. Boxes and dialogs come
+// from the test services (none blocks); the work area is the real screen's.
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/MDIMain.h"
+#include "app/Modal.h"
+#include "app/WindowRegistry.h"
+#include "app/modMain.h"
+#include "platform/ActivePrinter.h"
+#include "platform/FlexGrid.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services.workArea = QtServices().WorkArea();
+    Messages::InstallAsNotifier();
+    ActivePrinter::SetSystemPrintersForTests({}, "");
+    ASSERT_TRUE(modMain::Main());
+    main = MDIMain::Instance();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+  void TearDown() override {
+    modMain::Shutdown();
+    app::ClearRegistry();
+    ActivePrinter::ResetForTests();
+  }
+
+  // The screen's area for windows, in pixels.
+  static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+  // A left click where the user sees `target`: the press and release go to the
+  // window at that point of the screen, as the mouse's would.
+  static void ClickOn(QWidget* target, QPoint local = QPoint(-1, -1)) {
+    if (local.x() < 0) local = target->rect().center();
+    const QPoint global = target->mapToGlobal(local);
+    QWidget* under = QApplication::widgetAt(global);
+    ASSERT_NE(under, nullptr) << "nothing on the screen at " << global.x() << "," << global.y();
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
+    QApplication::processEvents();
+  }
+  static void ClickCell(FlexGrid* grid, long row, long col) {
+    ClickOn(grid->viewport(), grid->CellRect(row, col).center());
+  }
+  // Keys as the keyboard sends them: to whatever has the focus.
+  static void Type(const QString& keys) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the focus";
+    QTest::keyClicks(focus, keys);
+    QApplication::processEvents();
+  }
+
+  TestServices services;
+  ScopedServices scope{services};
+  app::ScopedModalRunner modal{[](QDialog& d) { ADD_FAILURE() << "unexpected modal " << d.objectName().toStdString(); }};
+  MDIMain* main = nullptr;
+};
