@@ -149,8 +149,10 @@ QAction* MDIMain::AddWindowItem(QMenu* menu, const char* caption, const char* na
 
 void MDIMain::Initialize() {
   const TwipsRect wa = WorkArea();
-  move(Twips::ToPixelsX(wa.left + 100), Twips::ToPixelsY(wa.top + 100));
-  resize(Twips::ToPixelsX(wa.width - 200), Twips::ToPixelsY(wa.height - 200));
+  // The outer window, title bar and borders included, is the work area less
+  // 200 twips, 100 twips in from its corner.
+  SetFrameGeometry(this, QRect(Twips::ToPixelsX(wa.left + 100), Twips::ToPixelsY(wa.top + 100),
+                               Twips::ToPixelsX(wa.width - 200), Twips::ToPixelsY(wa.height - 200)));
   KeepInsideWorkArea(this);
   // Lay the client area out now: the child windows size themselves on it
   // before the main window is first shown.

@@ -1,6 +1,9 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
@@ -33,23 +36,158 @@ double CappedMinimum(double minimum, int roomPixels, bool x) {
 }
 }  // namespace
 
+namespace {
+// The frame the window system reported for a window, kept for the times it is
+// hidden again (a hidden window without a frame reports none).
+const char* const kKnownFrame = "zbbKnownFrameMargins";
+
+// The window system's frame margins of a window, when it has told them: a
+// framed window reports its frame; a window that is shown without a frame
+// (no window manager) has none.
+bool KnownFrameMargins(const QWidget* w, QMargins& m) {
+  if (QWindow* h = w->windowHandle()) {
+    const QMargins live = h->frameMargins();
+    if (!live.isNull() || h->isExposed()) {
+      const_cast<QWidget*>(w)->setProperty(kKnownFrame, QVariant::fromValue(live));
+      m = live;
+      return true;
+    }
+  }
+  const QVariant kept = w->property(kKnownFrame);
+  if (!kept.isValid()) return false;
+  m = kept.value<QMargins>();
+  return true;
+}
+
+void ApplyFrame(QWidget* w, const QRect& outer, const QMargins& m) {
+  const QRect client = ClientForFrame(outer, m);
+  w->resize(std::max(1, client.width()), std::max(1, client.height()));
+  w->move(outer.topLeft());
+}
+
+// Keeps a top-level window's frame where the program put it: the frame
+// rectangle last given (or reached by the user) stays the window's once the
+// window system reports a frame other than the one assumed.
+class FrameKeeper : public QObject {
+ public:
+  explicit FrameKeeper(QWidget* w) : QObject(w), w_(w) {
+    setObjectName("FrameKeeper");
+    w->installEventFilter(this);
+  }
+  static FrameKeeper* Of(const QWidget* w) { return w->findChild<FrameKeeper*>("FrameKeeper", Qt::FindDirectChildrenOnly); }
+  static FrameKeeper* For(QWidget* w) {
+    FrameKeeper* k = Of(w);
+    return k ? k : new FrameKeeper(w);
+  }
+  void Keep(const QRect& outer, const QMargins& assumed) {
+    outer_ = outer;
+    assumed_ = assumed;
+    Watch();
+  }
+  QRect Outer() const { return outer_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Expose:
+        Watch();
+        Check();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  void Watch() {
+    QWindow* h = w_->windowHandle();
+    if (h && h != watched_) {
+      h->installEventFilter(this);
+      watched_ = h;
+    }
+  }
+  void Check() {
+    if (applying_ || outer_.isNull()) return;
+    if (w_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QMargins m;
+    if (!KnownFrameMargins(w_, m)) return;
+    if (m != assumed_) {
+      assumed_ = m;
+      applying_ = true;
+      ApplyFrame(w_, outer_, m);
+      applying_ = false;
+    } else if (w_->isVisible()) {
+      // The frame is settled: a move or resize now is the user's (or the
+      // window system's), and the rectangle to keep follows it.
+      outer_ = FrameForClient(w_->geometry(), m);
+    }
+  }
+
+  QWidget* w_;
+  QPointer<QWindow> watched_;
+  QRect outer_;
+  QMargins assumed_;
+  bool applying_ = false;
+};
+}  // namespace
+
+QMargins EstimatedFrameMargins(const QWidget* window) {
+  const QStyle* style = window->style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  return QMargins(border, title + border, border, border);
+}
+
+QMargins FrameMargins(const QWidget* window) {
+  QMargins m;
+  if (KnownFrameMargins(window, m)) return m;
+  return EstimatedFrameMargins(window);
+}
+
+QRect ClientForFrame(const QRect& outer, const QMargins& m) { return outer.marginsRemoved(m); }
+QRect FrameForClient(const QRect& client, const QMargins& m) { return client.marginsAdded(m); }
+
+QRect FitInside(const QRect& outer, const QRect& area) {
+  if (area.isEmpty()) return outer;
+  QRect r(outer.topLeft(), outer.size().boundedTo(area.size()));
+  r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
+  r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
+  return r;
+}
+
+QRect FrameGeometryOf(const QWidget* window) {
+  if (const FrameKeeper* k = FrameKeeper::Of(window); k && !k->Outer().isNull()) return k->Outer();
+  return QRect(window->pos(), window->size().grownBy(FrameMargins(window)));
+}
+
+void SetFrameGeometry(QWidget* window, const QRect& outer) {
+  const QMargins m = FrameMargins(window);
+  FrameKeeper* keeper = FrameKeeper::For(window);
+  keeper->Keep(outer, m);
+  ApplyFrame(window, outer, m);
+  // A minimum size (or a resize handler that enforces one) may have given the
+  // window another size than asked: keep the one it has.
+  if (keeper->Outer() == outer && window->size() != ClientForFrame(outer, m).size())
+    keeper->Keep(QRect(outer.topLeft(), window->size().grownBy(m)), m);
+}
+
 void KeepInsideWorkArea(QWidget* window) {
   const TwipsRect wa = WorkArea();
   const QRect area(Twips::ToPixelsX(wa.left), Twips::ToPixelsY(wa.top), Twips::ToPixelsX(wa.width),
                    Twips::ToPixelsY(wa.height));
   if (area.isEmpty()) return;
-  const QRect frame = window->frameGeometry();
-  const QSize border = frame.size() - window->size();
+  const QMargins m = FrameMargins(window);
+  const QSize border(m.left() + m.right(), m.top() + m.bottom());
   const QSize most = area.size() - border;
   if (window->minimumWidth() > most.width() || window->minimumHeight() > most.height())
     window->setMinimumSize(std::min(window->minimumWidth(), most.width()),
                            std::min(window->minimumHeight(), most.height()));
-  if (window->width() > most.width() || window->height() > most.height())
-    window->resize(std::min(window->width(), most.width()), std::min(window->height(), most.height()));
-  const QSize outer = window->size() + border;
-  const int x = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-  const int y = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-  if (x != frame.x() || y != frame.y()) window->move(x, y);
+  const QRect outer = FrameGeometryOf(window);
+  const QRect fitted = FitInside(outer, area);
+  if (fitted != outer) SetFrameGeometry(window, fitted);
 }
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
@@ -84,18 +222,30 @@ QWidget* Form::Frame() const {
   return const_cast<Form*>(this);
 }
 
-double Form::Left() const { return Twips::FromPixelsX(Frame()->x()); }
-double Form::Top() const { return Twips::FromPixelsY(Frame()->y()); }
-
-double Form::Width() const {
-  if (QMdiSubWindow* sub = SubWindow()) return Twips::FromPixelsX(sub->width());
-  return Twips::FromPixelsX(isWindow() ? frameGeometry().width() : width());
+// The outer rectangle in pixels: the MDI frame's, a top-level window's frame
+// (estimated until the window system tells it), or the widget's own.
+QRect Form::Outer() const {
+  if (QMdiSubWindow* sub = SubWindow()) return sub->geometry();
+  if (isWindow()) return FrameGeometryOf(this);
+  return geometry();
 }
 
-double Form::Height() const {
-  if (QMdiSubWindow* sub = SubWindow()) return Twips::FromPixelsY(sub->height());
-  return Twips::FromPixelsY(isWindow() ? frameGeometry().height() : height());
+void Form::setOuter(const QRect& outer) {
+  QWidget* f = Frame();
+  if (f->isMinimized() || f->isMaximized()) return;
+  if (f == this && isWindow()) {
+    SetFrameGeometry(this, outer);
+  } else {
+    f->resize(std::max(1, outer.width()), std::max(1, outer.height()));
+    f->move(outer.topLeft());
+  }
+  SyncFrame();
 }
+
+double Form::Left() const { return Twips::FromPixelsX(Outer().x()); }
+double Form::Top() const { return Twips::FromPixelsY(Outer().y()); }
+double Form::Width() const { return Twips::FromPixelsX(Outer().width()); }
+double Form::Height() const { return Twips::FromPixelsY(Outer().height()); }
 
 double Form::BorderWidth() const { return Width() - ScaleWidth(); }
 double Form::BorderHeight() const { return Height() - ScaleHeight(); }
@@ -110,12 +260,14 @@ double Form::ScaleHeight() const {
 }
 
 void Form::setLeft(double twips) {
-  QWidget* f = Frame();
-  if (!f->isMinimized() && !f->isMaximized()) f->move(Twips::ToPixelsX(twips), f->y());
+  QRect r = Outer();
+  r.moveLeft(Twips::ToPixelsX(twips));
+  setOuter(r);
 }
 void Form::setTop(double twips) {
-  QWidget* f = Frame();
-  if (!f->isMinimized() && !f->isMaximized()) f->move(f->x(), Twips::ToPixelsY(twips));
+  QRect r = Outer();
+  r.moveTop(Twips::ToPixelsY(twips));
+  setOuter(r);
 }
 
 bool Form::event(QEvent* e) {
@@ -130,19 +282,15 @@ bool Form::event(QEvent* e) {
 }
 
 void Form::setWidth(double twips) {
-  QWidget* f = Frame();
-  if (f->isMinimized() || f->isMaximized()) return;
-  const int border = f == this && isWindow() ? frameGeometry().width() - width() : 0;
-  f->resize(std::max(1, Twips::ToPixelsX(twips) - border), f->height());
-  SyncFrame();
+  QRect r = Outer();
+  r.setWidth(Twips::ToPixelsX(twips));
+  setOuter(r);
 }
 
 void Form::setHeight(double twips) {
-  QWidget* f = Frame();
-  if (f->isMinimized() || f->isMaximized()) return;
-  const int border = f == this && isWindow() ? frameGeometry().height() - height() : 0;
-  f->resize(f->width(), std::max(1, Twips::ToPixelsY(twips) - border));
-  SyncFrame();
+  QRect r = Outer();
+  r.setHeight(Twips::ToPixelsY(twips));
+  setOuter(r);
 }
 
 void Form::Move(double left, double top, double width, double height) {
@@ -167,8 +315,9 @@ void Form::ApplyMinimum() {
   if (QMdiSubWindow* sub = SubWindow()) {
     sub->setMinimumSize(Twips::ToPixelsX(minW), Twips::ToPixelsY(minH));
   } else {
-    const int bw = isWindow() ? frameGeometry().width() - this->width() : 0;
-    const int bh = isWindow() ? frameGeometry().height() - this->height() : 0;
+    const QMargins m = isWindow() ? FrameMargins(this) : QMargins();
+    const int bw = m.left() + m.right();
+    const int bh = m.top() + m.bottom();
     setMinimumSize(std::max(0, Twips::ToPixelsX(minW) - bw), std::max(0, Twips::ToPixelsY(minH) - bh));
   }
 }

@@ -100,6 +100,8 @@ class Form : public QWidget {
  private:
   void EnforceMinimum();
   void ApplyMinimum();
+  QRect Outer() const;  // pixels
+  void setOuter(const QRect& outer);
   void SyncFrame() const;  // the minimum as Qt's, less the frame known now
   double minWidth_ = 0, minHeight_ = 0;
   bool unloading_ = false;

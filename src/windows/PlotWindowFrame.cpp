@@ -30,18 +30,7 @@ void PlotWindowFrame::Host(PlotControl* control) {
   control_ = control;
   Twips::SetGeometry(control_, controlLeft_, controlTop_, 1000, 1000);
   SizeToWorkArea();
-  loadLeft_ = Left();
-  loadTop_ = Top();
-  loadWidth_ = Width();
-  loadHeight_ = Height();
   FormResize();
-}
-
-void PlotWindowFrame::showEvent(QShowEvent* e) {
-  Form::showEvent(e);
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  Move(loadLeft_, loadTop_, loadWidth_, loadHeight_);
 }
 
 void PlotWindowFrame::FormResize() {

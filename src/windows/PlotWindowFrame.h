@@ -61,16 +61,10 @@ class PlotWindowFrame : public Form {
   void Host(PlotControl* control);
 
   void FormResize() override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   PlotControl* control_ = nullptr;
   double controlLeft_, controlTop_;
-  // The place and size the load step gave, kept until the first show: a window
-  // that has never been shown has no frame yet, so its outer size is set again
-  // once the frame is there.
-  bool shownOnce_ = false;
-  double loadLeft_ = 0, loadTop_ = 0, loadWidth_ = 0, loadHeight_ = 0;
 };
 
 // A plot window of which the program keeps one: W derives from

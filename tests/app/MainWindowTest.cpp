@@ -11,6 +11,7 @@
 #include "model/modCounties.h"
 #include "model/modPiers.h"
 #include "platform/Form.h"
+#include "platform/OnScreen.h"
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
 
@@ -316,8 +317,11 @@ TEST_F(MainWindowTest, StartUpFailureShowsOneMessageAndTakesTheWindowsDown) {
 TEST_F(MainWindowTest, InitializePlacesTheWindowFromTheWorkArea) {
   services.workArea = TwipsRect{1500, 600, 24000, 12000};
   main->Initialize();
-  EXPECT_EQ(main->pos(), QPoint(Twips::ToPixelsX(1600), Twips::ToPixelsY(700))) << "inside the work area";
-  EXPECT_EQ(main->size(), QSize(Twips::ToPixelsX(23800), Twips::ToPixelsY(11800)));
+  // The outer window, frame included, is the work area less 200 twips; the client the rest.
+  const QRect outer(Twips::ToPixelsX(1600), Twips::ToPixelsY(700), Twips::ToPixelsX(23800), Twips::ToPixelsY(11800));
+  EXPECT_EQ(FrameGeometryOf(main), outer);
+  EXPECT_EQ(main->size(), outer.marginsRemoved(FrameMargins(main)).size());
+  EXPECT_LT(main->height(), outer.height()) << "a title bar is allowed for";
   // The client area is laid out before the window is shown: children size themselves on it.
   EXPECT_GT(main->ClientWidth(), 23800 - 600);
   EXPECT_GT(main->ClientHeight(), 11800 - 1500);

@@ -3,9 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/FlexGrid.h"
+#include "platform/OnScreen.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
@@ -126,6 +128,50 @@ TEST(Form, TopLevelPlotWindowTakesTheWorkAreaLess200) {
   small.show();
   small.resize(10, 10);
   EXPECT_NEAR(small.Width(), 3000, 15);
+}
+
+// A window of a 1600 x 1000 screen whose outer frame is the work area less 200
+// twips (13 px at 96 dpi) at 100 twips in: the client is what the frame leaves.
+TEST(Form, FrameArithmetic) {
+  const QRect screen(0, 0, 1600, 1000);
+  const QRect outer(7, 7, 1587, 987);
+  struct Case {
+    QMargins frame;
+    QRect client;
+  } cases[] = {
+      {QMargins(1, 20, 1, 5), QRect(8, 27, 1585, 962)},  // a window manager's thin frame
+      {QMargins(4, 28, 4, 4), QRect(11, 35, 1579, 955)},  // the style's estimate
+      {QMargins(), outer},                                 // no window manager: no frame
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClientForFrame(outer, c.frame), c.client);
+    EXPECT_EQ(FrameForClient(c.client, c.frame), outer);
+    EXPECT_TRUE(screen.contains(FrameForClient(c.client, c.frame)));
+  }
+  // A frame that would end below or right of the area is moved in, then cut to it.
+  EXPECT_EQ(FitInside(QRect(7, 40, 1587, 987), screen), QRect(7, 13, 1587, 987));
+  EXPECT_EQ(FitInside(QRect(-5, 7, 1700, 1100), screen), screen);
+  EXPECT_EQ(FitInside(outer, screen), outer);
+}
+
+// Sized before it is shown, a window can only estimate its frame; once the
+// window system reports the real one, the frame takes the rectangle it was given.
+TEST(Form, TopLevelWindowKeepsItsOuterSizeOnceTheFrameIsKnown) {
+  TestServices services;
+  ScopedServices scope(services);
+  services.workArea = {0, 0, 24000, 15000};
+  Form f;
+  f.setMinimumSizeTwips(Form::kPlotMinWidth, Form::kPlotMinHeight);
+  f.SizeToWorkArea();
+  const QRect outer(Twips::ToPixelsX(100), Twips::ToPixelsY(100), Twips::ToPixelsX(23800), Twips::ToPixelsY(14800));
+  EXPECT_EQ(FrameGeometryOf(&f), outer);
+  EXPECT_EQ(f.size(), outer.marginsRemoved(EstimatedFrameMargins(&f)).size()) << "before showing: the estimate";
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(f.frameGeometry(), outer) << "the frame the platform reports";
+  EXPECT_EQ(f.size(), outer.marginsRemoved(f.windowHandle()->frameMargins()).size());
+  EXPECT_NEAR(f.Width(), 23800, 15);
+  EXPECT_NEAR(f.ScaleHeight(), Twips::FromPixelsY(f.height()), 1);
 }
 
 TEST(Form, TopLevelCloseBoxHides) {
