@@ -112,6 +112,7 @@ void DocumentPrinter::RenderGrid(const FlexGrid& grid) {
   g.cols = grid.Cols();
   g.fixedRows = grid.FixedRows();
   g.fixedCols = grid.FixedCols();
+  g.frozenRows = std::min(grid.FrozenRows(), std::max(0L, g.rows - g.fixedRows));
   g.cells.assign(g.rows, std::vector<std::string>(g.cols));
   for (long r = 0; r < g.rows; ++r)
     for (long c = 0; c < g.cols; ++c) g.cells[r][c] = grid.TextMatrix(r, c);
@@ -233,18 +234,22 @@ void DocumentPrinter::Layout(Surface& s) {
         }
         y += h;
       };
-      double fixedHeight = 0;
-      for (long r = 0; r < g.fixedRows && r < g.rows; ++r) fixedHeight += g.rowHeight[r] * scale;
-      // Keep the headings with the first data row.
-      const double firstData = g.rows > g.fixedRows ? g.rowHeight[g.fixedRows] * scale : 0;
-      if (y + fixedHeight + firstData > bottom && y > top) newPage();
+      // The rows that head every page the grid is on: the fixed rows and the
+      // frozen rows under them. The window keeps both in view because they say
+      // what each column holds; a page read alone needs them as much.
+      const long headRows = g.fixedRows + g.frozenRows;
+      double headHeight = 0;
+      for (long r = 0; r < headRows && r < g.rows; ++r) headHeight += g.rowHeight[r] * scale;
+      // Keep the heading rows with the first row after them.
+      const double firstData = g.rows > headRows ? g.rowHeight[headRows] * scale : 0;
+      if (y + headHeight + firstData > bottom && y > top) newPage();
       for (long r = 0; r < g.rows; ++r) {
         const double h = g.rowHeight[r] * scale;
         if (h <= 0) continue;
-        if (r >= g.fixedRows && y + h > bottom && y > top + fixedHeight + 1e-9) {
+        if (r >= headRows && y + h > bottom && y > top + headHeight + 1e-9) {
           newPage();
-          for (long fr = 0; fr < g.fixedRows; ++fr)
-            if (g.rowHeight[fr] > 0) drawRow(fr);
+          for (long hr = 0; hr < headRows && hr < g.rows; ++hr)
+            if (g.rowHeight[hr] > 0) drawRow(hr);
         }
         drawRow(r);
       }

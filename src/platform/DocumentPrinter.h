@@ -14,8 +14,9 @@
 // set) and wrap at blanks within the margins. A grid is drawn with its cells,
 // column widths, row heights, alignment, fixed cells (shaded) and font; a grid
 // wider than the page is scaled down to fit; pages break between rows, and the
-// grid's fixed rows are repeated at the top of every page it continues on.
-// A page that would hold only the repeated rows never starts.
+// grid's fixed rows, then its frozen rows, are repeated at the top of every
+// page it continues on. A page that would hold only the repeated rows never
+// starts.
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ class DocumentPrinter {
   bool Empty() const { return blocks_.empty(); }
 
   struct GridCopy {
-    long rows = 0, cols = 0, fixedRows = 0, fixedCols = 0;
+    long rows = 0, cols = 0, fixedRows = 0, fixedCols = 0, frozenRows = 0;
     std::vector<std::vector<std::string>> cells;
     std::vector<double> colWidth, rowHeight;  // twips
     std::vector<int> align, fixedAlign;       // effective alignment per column

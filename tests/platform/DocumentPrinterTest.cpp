@@ -77,6 +77,51 @@ TEST(DocumentPrinter, LongGridsBreakBetweenRowsAndRepeatTheFixedRows) {
       }
 }
 
+// A labelled grid without fixed rows whose first two rows stay in view on
+// screen: every page it continues on begins with those two rows, drawn as
+// the ordinary cells they are, and each other row is printed once.
+TEST(DocumentPrinter, FrozenRowsHeadEveryPageUnderTheFixedOnes) {
+  struct Case {
+    long fixedRows;
+    std::vector<std::string> pageTop;
+  };
+  for (const Case& c : {Case{0, {"Return Period", "10", "Design Q", "150"}},
+                        Case{1, {"Label", "Value", "Return Period", "10", "Design Q", "150"}}}) {
+    SCOPED_TRACE(c.fixedRows);
+    RecordingSurface paper(11520, 15120, true);
+    DocumentPrinter doc(&paper);
+    FlexGrid g;
+    g.setCols(2);
+    g.setRows(c.fixedRows + 2 + 100);
+    g.setFixedRows(c.fixedRows);
+    g.setFixedCols(1);
+    g.setFrozenRows(2);
+    if (c.fixedRows) {
+      g.setTextMatrix(0, 0, "Label");
+      g.setTextMatrix(0, 1, "Value");
+    }
+    g.setTextMatrix(c.fixedRows, 0, "Return Period");
+    g.setTextMatrix(c.fixedRows, 1, "10");
+    g.setTextMatrix(c.fixedRows + 1, 0, "Design Q");
+    g.setTextMatrix(c.fixedRows + 1, 1, "150");
+    for (long k = 0; k < 100; ++k) g.setTextMatrix(c.fixedRows + 2 + k, 0, "row " + std::to_string(k));
+    g.setRowHeight(-1, 300);
+    g.setColWidth(-1, 1500);
+    doc.RenderGrid(g);
+    doc.PrintDoc();
+    ASSERT_EQ(doc.PageCount(), 3);
+    std::vector<std::vector<std::string>> pages(3);
+    for (const auto& t : paper.CallsOf("Text")) pages[static_cast<size_t>(t.page - 1)].push_back(t.text);
+    for (const auto& page : pages) {
+      ASSERT_GT(page.size(), c.pageTop.size());
+      EXPECT_EQ(std::vector<std::string>(page.begin(), page.begin() + static_cast<long>(c.pageTop.size())), c.pageTop);
+    }
+    for (long k = 0; k < 100; ++k) EXPECT_EQ(Count(paper.Texts(), "row " + std::to_string(k)), 1);
+    // Shaded: the label column, and the heading row on each page; never the frozen rows' values.
+    EXPECT_EQ(paper.CallsOf("BoxFilled").size(), static_cast<size_t>(102 + 2 * 2 + c.fixedRows * 2 * 3));
+  }
+}
+
 TEST(DocumentPrinter, WideGridsAreScaledToThePage) {
   RecordingSurface paper(11520, 15120, true);
   DocumentPrinter doc(&paper);
