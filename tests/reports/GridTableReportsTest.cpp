@@ -322,4 +322,21 @@ TEST(RoadGradeReport, FlowSkewLineAndPoints) {
   EXPECT_EQ(VerticalXs(p)[3], 1440 + 3 * 1300);
 }
 
+// The right overbank's road: its own title heads every page of a long profile.
+TEST(RoadGradeReport, TheRightRoadsTitleHeadsEveryPage) {
+  std::vector<std::vector<std::string>> pts;
+  std::vector<std::string> rows;
+  for (long i = 1; i <= 120; ++i) {
+    pts.push_back({rt::FormatInt(i * 5), "104"});
+    for (const auto& s : {rt::FormatInt(i), rt::FormatInt(i * 5), std::string("104")}) rows.push_back(s);
+  }
+  RecordingSurface p = Paper();
+  modPrtOverflowProfile::PrintRoadGradeProfileData(p, PointGrid(121, 3, pts), "15", Site(),
+                                                   modPrtOverflowProfile::kTitleRight);
+  ExpectPagesOfTable(p, {"ROAD GRADE OVERFLOW PROFILE (RIGHT OVERBANK)"},
+                     {"Station", "Elevation", "Point", "(feet)", "(feet)"}, rows, 3);
+  EXPECT_NE(FindText(p, "FLOW SKEW (degrees): 15"), nullptr);
+  EXPECT_EQ(p.EndDocs(), 1);
+}
+
 }  // namespace

@@ -275,27 +275,42 @@ TEST_F(PrintButtons, OvertoppingResultsPrintTheirThirtySevenRows) {
   EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(PrintButtons, RoadGradeReportOfTheLeftProfileOnly) {
+// Each tab's button prints its own road, under its own title, whatever the
+// other tab holds.
+TEST_F(PrintButtons, RoadGradeReportOfEachTabsProfile) {
   frmOverFlowProfile* w = frmOverFlowProfile::Instance();
   ASSERT_NE(w, nullptr);
   w->grdRoadGradeProfile->setTextMatrix(1, 1, "0");
   w->grdRoadGradeProfile->setTextMatrix(1, 2, "112.5");
-  w->grdRoadGradeProfileR->setTextMatrix(1, 1, "500");
-  ASSERT_TRUE(w->cmdPrintTheData->isEnabled());
-  const QString pdf = NextPdf("road_grade");
-  w->cmdPrintTheData->click();
-  EXPECT_TRUE(services.messages.empty());
-  EXPECT_EQ(PdfPages(pdf), 1);
-  const std::string text = PdfText(pdf);
-  EXPECT_TRUE(Contains(text, "ROAD GRADE OVERFLOW PROFILE")) << text;
-  EXPECT_TRUE(Contains(text, "FLOW SKEW (degrees): 0")) << text;
-  EXPECT_TRUE(Contains(text, "1 0 112.5")) << text;
-
-  // The right tab's button prints nothing: no dialog, no file, no box.
-  const size_t dialogs = services.dialogs.size();
-  w->cmdPrintTheDataR->click();
-  EXPECT_EQ(services.dialogs.size(), dialogs);
-  EXPECT_TRUE(services.messages.empty());
+  w->grdRoadGradeProfileR->setTextMatrix(2, 1, "500");
+  w->grdRoadGradeProfileR->setTextMatrix(2, 2, "114.25");
+  w->txtFlowSkewR->setText(" 15 ");
+  struct Case {
+    std::string name;
+    QPushButton* button;
+    std::string title, skew, point, otherPoint;
+  };
+  for (const Case& c : {Case{"road_grade", w->cmdPrintTheData, "ROAD GRADE OVERFLOW PROFILE",
+                             "FLOW SKEW (degrees): 0 ", "1 0 112.5", "500"},
+                        Case{"road_grade_right", w->cmdPrintTheDataR, "ROAD GRADE OVERFLOW PROFILE (RIGHT OVERBANK)",
+                             "FLOW SKEW (degrees): 15 ", "2 500 114.25", "112.5"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.button->isEnabled());
+    const size_t dialogs = services.dialogs.size();
+    const QString pdf = NextPdf(c.name);
+    c.button->click();
+    EXPECT_TRUE(services.messages.empty());
+    ASSERT_EQ(services.dialogs.size(), dialogs + 1);
+    EXPECT_EQ(ProposedName().rfind(c.title, 0), 0u) << ProposedName();
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(text.rfind(c.title + " Date:", 0), 0u) << text;
+    EXPECT_TRUE(Contains(text, "Over: Squaw Creek")) << text;
+    EXPECT_TRUE(Contains(text, c.skew)) << text;
+    EXPECT_TRUE(Contains(text, "Station Elevation Point (feet) (feet) " + c.point)) << text;
+    EXPECT_FALSE(Contains(text, c.otherPoint)) << text;
+    EXPECT_FALSE(BusyPointer::IsBusy(w));
+  }
 }
 
 TEST_F(PrintButtons, RatingCurveAndStageTablesToPdfsAndTheirOwnFailureWording) {

@@ -60,6 +60,7 @@ frmOverFlowProfile::frmOverFlowProfile(QWidget* parent) : Form(parent) {
   connect(cmdPrintTheProfile, &QPushButton::clicked, this, &frmOverFlowProfile::cmdPrintTheProfile_Click);
   connect(cmdPrintTheProfileR, &QPushButton::clicked, this, &frmOverFlowProfile::cmdPrintTheProfileR_Click);
   connect(cmdPrintTheData, &QPushButton::clicked, this, &frmOverFlowProfile::cmdPrintTheData_Click);
+  connect(cmdPrintTheDataR, &QPushButton::clicked, this, &frmOverFlowProfile::cmdPrintTheDataR_Click);
 
   gInstance = this;
 }
@@ -80,7 +81,7 @@ void frmOverFlowProfile::BuildTab(Side side) {
   kit::SetFont(Label7[i], 11.25, true);
   Label7[i]->adjustSize();
 
-  // Only the left profile has a printed report; the right tab's button does nothing.
+  // Each tab's "Print the Data" prints that tab's profile.
   QPushButton* printData = kit::Button(page, "Print the Data", 1800, 1020, 1515, 375);
   QLabel* gridLabel = kit::Label(page, "Road Grade Profile", 300, 1200);
 
@@ -224,13 +225,19 @@ void frmOverFlowProfile::cmdPlotR_Click() { PlotOrPrint(Side::Right, false); }
 void frmOverFlowProfile::cmdPrintTheProfile_Click() { PlotOrPrint(Side::Left, true); }
 void frmOverFlowProfile::cmdPrintTheProfileR_Click() { PlotOrPrint(Side::Right, true); }
 
-void frmOverFlowProfile::cmdPrintTheData_Click() {
-  kit::RunCommand(this, [this] {
-    modPrtOverflowProfile::PrintRoadGradeProfileData(modReportTable::ReportPrinter(modPrtOverflowProfile::kTitle),
-                                                     *grdRoadGradeProfile, kit::TrimmedText(txtFlowSkew),
-                                                     modSiteID::Current());
+// The report prints the controls as they stand: nothing is checked first.
+void frmOverFlowProfile::PrintData(Side side) {
+  kit::RunCommand(this, [this, side] {
+    const std::string title =
+        side == Side::Left ? modPrtOverflowProfile::kTitle : modPrtOverflowProfile::kTitleRight;
+    modPrtOverflowProfile::PrintRoadGradeProfileData(modReportTable::ReportPrinter(title), *Grid(side),
+                                                     kit::TrimmedText(FlowSkewBox(side)), modSiteID::Current(),
+                                                     title);
   });
 }
+
+void frmOverFlowProfile::cmdPrintTheData_Click() { PrintData(Side::Left); }
+void frmOverFlowProfile::cmdPrintTheDataR_Click() { PrintData(Side::Right); }
 
 void frmOverFlowProfile::FormResize() {
   kit::RunResize([&] {

@@ -94,6 +94,7 @@ class frmOverFlowProfile : public Form {
   void cmdPrintTheProfile_Click();
   void cmdPrintTheProfileR_Click();
   void cmdPrintTheData_Click();
+  void cmdPrintTheDataR_Click();
 
  protected:
   void FormResize() override;
@@ -103,6 +104,7 @@ class frmOverFlowProfile : public Form {
   void InitializeSideGrid(FlexGrid& g);
   void ClearSide(Side side);
   void PlotOrPrint(Side side, bool print);
+  void PrintData(Side side);
   InputGridEdit* gridEdit_ = nullptr;
   InputGridEdit* gridEditR_ = nullptr;
 };
