@@ -55,19 +55,27 @@ void ShowError(ErrorStyle style, const ErrorInfo& e) {
 
 void ShowCurrentError(ErrorStyle style) { ShowError(style, CurrentError()); }
 
-bool Guarded(ErrorStyle style, const std::function<void()>& body, const std::function<void()>& onFailure) {
+namespace {
+// A failure's own clean-up must not raise a second box or leave the handler.
+void RunQuietly(const std::function<void()>& f) {
+  if (!f) return;
+  try {
+    f();
+  } catch (...) {
+  }
+}
+}  // namespace
+
+bool Guarded(ErrorStyle style, const std::function<void()>& body, const std::function<void()>& onFailure,
+             const std::function<void()>& afterBox) {
   try {
     body();
     return true;
   } catch (...) {
     const ErrorInfo e = CurrentError();
-    if (onFailure) {
-      try {
-        onFailure();
-      } catch (...) {
-      }
-    }
+    RunQuietly(onFailure);
     ShowError(style, e);
+    RunQuietly(afterBox);
     return false;
   }
 }

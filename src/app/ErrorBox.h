@@ -31,8 +31,10 @@ void ShowError(ErrorStyle style, const ErrorInfo& e);
 // Shows the box for the failure being handled; call only inside a catch block.
 void ShowCurrentError(ErrorStyle style);
 
-// Runs body; a failure ends it with onFailure (e.g. putting the pointer back)
-// and then the box. Returns false when body failed.
-bool Guarded(ErrorStyle style, const std::function<void()>& body, const std::function<void()>& onFailure = {});
+// Runs body; a failure ends it with onFailure (e.g. putting the pointer back),
+// then the box, then afterBox (e.g. a window the user is to see once the box
+// has been read). Returns false when body failed.
+bool Guarded(ErrorStyle style, const std::function<void()>& body, const std::function<void()>& onFailure = {},
+             const std::function<void()>& afterBox = {});
 
 }  // namespace app

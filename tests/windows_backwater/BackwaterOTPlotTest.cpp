@@ -145,16 +145,29 @@ TEST_F(BackwaterOTPlotTest, FailuresAsTheWaterSurfaceCommandsReportThem) {
   EXPECT_EQ(OT(1, 1), "1,500");
   ExpectPointerNormal();
 
-  // An unexpected failure: the "ERROR" box; the valley command alone also
-  // shows its window with what it last drew.
+  // An unexpected failure: the "ERROR" box; the valley command alone then
+  // shows its window with what it last drew, never before the box.
+  struct WindowAtBox : PointerWatchingServices {
+    PlotWindowFrame* window = nullptr;
+    std::vector<bool> shownAtBox;
+    MsgResult ShowMessageBox(const std::string& text, MsgButtons buttons, const std::string& title,
+                             MsgIcon icon) override {
+      shownAtBox.push_back(window->IsShown());
+      return PointerWatchingServices::ShowMessageBox(text, buttons, title, icon);
+    }
+  } watching;
+  ScopedServices watch{watching};
   delete roads;
   roads = nullptr;
   for (const View& v : Views()) {
-    services.messages.clear();
+    watching = {};
+    watching.window = v.window;
     Click(v.button);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].title, "ERROR");
-    EXPECT_EQ(services.messages[0].text.rfind("Error Number: 91, ", 0), 0u) << LastMessage();
+    ASSERT_EQ(watching.messages.size(), 1u);
+    EXPECT_EQ(watching.messages[0].title, "ERROR");
+    EXPECT_EQ(watching.messages[0].text.rfind("Error Number: 91, ", 0), 0u) << watching.messages[0].text;
+    EXPECT_FALSE(watching.shownAtBox[0]) << v.caption;
+    EXPECT_FALSE(watching.busyAtBox[0]) << v.caption;
     EXPECT_EQ(v.window->IsShown(), v.button == ot->cmdPlotValley) << v.caption;
   }
   ExpectPointerNormal();

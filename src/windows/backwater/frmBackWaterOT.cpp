@@ -296,12 +296,13 @@ void frmBackWaterOT::cmdPlotBridgeValley_Click() { PlotCommand(PlotView::BridgeV
 
 void frmBackWaterOT::PlotCommand(PlotView view) {
   // The valley command alone shows its plot window, with whatever it last
-  // drew, after a failure too.
-  std::function<void()> onFailure = [] { BusyPointer::RestoreAll(); };
+  // drew, after a failure too: once the "ERROR" box has been read, so the box
+  // is never hidden behind it.
+  std::function<void()> afterBox;
   if (view == PlotView::Valley)
-    onFailure = [this] {
-      BusyPointer::RestoreAll();
+    afterBox = [] {
       if (frmBWOTValleyPlot* w = frmBWOTValleyPlot::Instance()) w->Display();
+      BusyPointer::RestoreAll();
     };
   app::Guarded(
       app::ErrorStyle::kNumberFirst,
@@ -344,7 +345,7 @@ void frmBackWaterOT::PlotCommand(PlotView view) {
           }
         }
       },
-      onFailure);
+      [] { BusyPointer::RestoreAll(); }, afterBox);
 }
 
 void frmBackWaterOT::cmdPlotRoadGradeOT_Click() { RoadGradeCommand(true); }
