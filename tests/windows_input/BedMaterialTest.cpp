@@ -119,6 +119,13 @@ TEST_F(BedMaterialWindow, CopyTakesTheChosenRowsClassAndD50) {
   w->txtSoilClass->setText("typed");
   w->txtD95->setText("1.5");
 
+  // Nothing clicked yet: no row counts as chosen, and nothing is copied.
+  w->cmdCopy->click();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "You must select (click on) a row.");
+  EXPECT_EQ(w->txtSoilClass->text(), "typed");
+  EXPECT_TRUE(w->txtD50->text().isEmpty());
+
   QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(2, 1).center());
   EXPECT_EQ(g.ColSel(), 2) << "a click selects the whole row";
   services.messages.clear();

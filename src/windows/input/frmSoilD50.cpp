@@ -134,10 +134,14 @@ void frmSoilD50::LoadD50ExampleValues() {
   g.AutoSize(1, g.Cols() - 1, false, 50);
   // Column 0 holds nothing: hidden, the two data columns fit the list's width.
   g.setColHidden(0, true);
+  // No row is chosen until the user clicks one: the current cell rests on the
+  // heading row, which shows no highlight and which Copy refuses.
+  g.Select(0, g.FixedCols());
 }
 
 void frmSoilD50::CopySelectedD50() {
-  // The highlighted row is the selected one; an empty list has none.
+  // The highlighted row is the selected one; an empty list, or one where no
+  // row has been clicked yet, has none.
   if (fgD50->Rows() <= fgD50->FixedRows() || fgD50->SelectedRows() < 1 ||
       fgD50->SelectedRow(0) < fgD50->FixedRows()) {
     Messages::Show("You must select (click on) a row.");
