@@ -143,6 +143,30 @@ TEST_F(CombinedOT, DepthLabelsWrittenTwiceTheBridgeLayersWithTwoDecimals) {
   EXPECT_EQ(right[n - 1] + ".00", right[2 * n - 1]);
 }
 
+// Elevations are labelled from the bridge's lowest ground as entered: at
+// 1,234.565 ft a single-precision reference would read 1,234.56.
+TEST_F(CombinedOT, ElevationLabelsStartAtTheBridgeBottomAsEntered) {
+  RelationInput in;
+  in.valleyDatum = "0";
+  in.bridgeDatum = "1140";  // the valley ground raised to 1,241 .. 1,251 ft
+  relation = Relation(Valley(), Bridge({{"0", "1244.565"}, {"50", "1234.565"}, {"100", "1244.565"}}), in);
+  plot.setBridgeRiverValley(relation);
+  WSPlotResult r = Fixed();
+  r.BridgeStage = 1238;
+  r.ValleyStage = 100.5;
+  Draw(r);
+  const PlotFrame& f = plot.Frame();
+  ASSERT_DOUBLE_EQ(f.depth.min, 0);
+  const auto left = LeftLabels(surfaces.screen, f);
+  ASSERT_GE(left.size(), 2u);
+  EXPECT_EQ(left[0], "1,234.57");
+  EXPECT_EQ(left[1], "1,236.57");
+  // The bridge's lowest point lies on the frame's bottom edge.
+  const auto bridge = Lines(surfaces.screen, PlotColor::kCyan, 2);
+  ASSERT_EQ(bridge.size(), 2u);
+  EXPECT_DOUBLE_EQ(bridge[0].y2, f.sh - f.yB);
+}
+
 // The family's rules that both new views keep.
 template <class Plot>
 using OvertoppingViews = OvertoppingView<Plot>;

@@ -139,7 +139,10 @@ void WaterSurfacePlot::CombinedExtents(const cBridgeRiverValley& relation, std::
 
   float low = static_cast<float>(valley.Ymin() + offset_);
   float high = static_cast<float>(valley.Ymax() + offset_);
-  const float bridgeLow = static_cast<float>(bridge.Ymin());
+  // The extents are compared in single precision; depth 0 is the bridge's
+  // lowest ground as entered, so the elevation labels read the bridge's own values.
+  const double bridgeBottom = bridge.Ymin();
+  const float bridgeLow = static_cast<float>(bridgeBottom);
   const float bridgeHigh = static_cast<float>(bridge.Ymax());
   if (bridgeLow < low) low = bridgeLow;
   if (bridgeHigh > high) high = bridgeHigh;
@@ -147,8 +150,8 @@ void WaterSurfacePlot::CombinedExtents(const cBridgeRiverValley& relation, std::
   if (valleyWater && static_cast<float>(*valleyWater + offset_) > high)
     high = static_cast<float>(*valleyWater + offset_ + 1);
 
-  const double lowDepth = bridgeLow > low ? static_cast<double>(low) - bridgeLow : 0.0;
-  frame_.SetDepthAxis(lowDepth, static_cast<double>(high) - bridgeLow, bridgeLow);
+  const double lowDepth = bridgeLow > low ? static_cast<double>(low) - bridgeBottom : 0.0;
+  frame_.SetDepthAxis(lowDepth, static_cast<double>(high) - bridgeBottom, bridgeBottom);
   frame_.ComputeScales();
 }
 
