@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <array>
 
 #include "ScourFixture.h"
 #include "platform/TabControl.h"
@@ -189,10 +190,31 @@ TEST_F(ScourTest, ThreeDischargesAndTwoPiersFillTheFourGrids) {
   modPiers::GetPiers().setAngleOfAttackDeg(15);
   engine->setAngleOfAttack(15);
   engine->ComputeScour();
-  for (long i = 1; i <= 3; ++i)
-    for (long r = 0; r < 59; ++r)
-      EXPECT_EQ(Cell(details, r, i), ScourResultRows::DetailText(*engine, false, i, r)) << r << ", " << i;
-  EXPECT_EQ(Cell(details, 1, 3), "12,346");
+  // A few rows as the user reads them: each row's own quantity with its own
+  // decimals and digit grouping.
+  struct DetailRowCase {
+    long row;
+    const char* label;
+    std::array<const char*, 3> texts;
+  };
+  const DetailRowCase shown[] = {
+      {0, "Return Period", {"10", "50", "100"}},
+      {1, "Design Q", {"150", "2,500", "12,346"}},
+      {15, "Live-Bed or Clear-Water Calc.", {"No_D50", "No_D50", "No_D50"}},
+      {16, "Bridge b-Width Elev.", {"97.96", "101.47", "105.73"}},
+      {22, "contraction: y2", {"2.63", "10.61", "18.26"}},
+      {23, "Projected An2", {"139.0", "495.9", "840.0"}},
+      {26, "Qb", {"150", "2,248", "9,727"}},
+      {40, "ActiveFlow_LA(%)", {"0.0", "78.2", "75.2"}},
+      {44, "HIRE_LA_Q_RATIO", {"0.0", "10.1", "14.2"}},
+      {45, "HIRE_LA_Q", {"0.0", "12.7", "186.4"}},
+      {58, "HIRE_RA_L_to_y_ratio", {"0.0", "9.2", "12.3"}},
+  };
+  for (const DetailRowCase& c : shown) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Cell(details, c.row, 0), c.label);
+    for (long i = 1; i <= 3; ++i) EXPECT_EQ(Cell(details, c.row, i), c.texts[static_cast<size_t>(i - 1)]) << i;
+  }
   EXPECT_EQ(Cell(details, 59, 0), "Pier-1 Station:40.00");
   EXPECT_EQ(Cell(details, 59, 1), "");
   EXPECT_EQ(Cell(details, 63, 0), "Pier-2 Station:60.00");
