@@ -585,6 +585,10 @@ void SaveProject(const std::string& path) {
     // Only a file written whole names the project.
     modMain::gProjectFilePath = path;
     modMain::SetMainCaption();
+  } catch (const AtomicFile::WriteFailure& f) {
+    // Which file was not written and why (a full disk, a folder gone, no
+    // right to write): the earlier file is as it was.
+    app::ShowError(app::ErrorStyle::kPlainNumberFirst, {f.number, f.Explained()});
   } catch (...) {
     app::ShowCurrentError(app::ErrorStyle::kPlainNumberFirst);
   }

@@ -20,7 +20,8 @@ namespace FileHandling {
 // The save dialog (no default extension: a name is used as typed), then SaveProject.
 void SaveProjectAs();
 // Writes the project to path; on success the path and the caption name it. A
-// failure shows "<n>, <description>" without a title and changes nothing.
+// failure shows "<n>, <description>" without a title and changes nothing; a file
+// that could not be written is named with the system's reason after the description.
 void SaveProject(const std::string& path);
 // The open dialog until a file is read or the dialog is cancelled. A file that
 // is no project file (magic, units, size) gets its message and the dialog again;
