@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "model/modTools.h"
 #include "runtime/FieldReader.h"
@@ -81,12 +82,30 @@ struct StageFailure {
 
 [[noreturn]] void Refuse(int number, int line) { throw StageFailure{number, line}; }
 
+// A number field. A number written beyond a double's range ("1E999") reads as
+// infinite, so that the record's own test refuses it as a value no control can
+// take rather than as a field that holds no number.
+double ReadNumberField(rt::FieldReader& reader) {
+  const std::string field = reader.RawField();
+  // Digit grouping belongs to typed numbers, never to a file's number fields.
+  if (field.find(',') == std::string::npos) {
+    if (const auto value = rt::ParseNumber(field)) return *value;
+    // The numeric test does not depend on which digits stand where: with every
+    // digit zero the text passes it exactly when its form is a number's.
+    std::string zeroed = field;
+    for (char& c : zeroed)
+      if (c >= '1' && c <= '9') c = '0';
+    if (rt::ParseNumber(zeroed)) return std::numeric_limits<double>::infinity();
+  }
+  rt::Fail(rt::kTypeMismatch);
+}
+
 void ReadFields(rt::FieldReader& reader, std::string_view shape, Record& record) {
   for (const char kind : shape) {
     switch (kind) {
       case 'T': record.fields.emplace_back(reader.Text()); break;
       case 'I': record.fields.emplace_back(reader.Integer()); break;
-      default: record.fields.emplace_back(reader.Number()); break;
+      default: record.fields.emplace_back(ReadNumberField(reader)); break;
     }
   }
 }

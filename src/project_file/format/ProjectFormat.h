@@ -146,7 +146,8 @@ struct Staged {
 //   a number field without a number                 13 Type mismatch
 //   a whole number beyond 32 bits                    6 Overflow
 //   an abutment type past the fifth, a pier type
-//   outside 1..9, a contraction method not 0 or 1  380 Invalid property value
+//   outside 1..9, a pier value beyond a double's
+//   range, a contraction method not 0 or 1         380 Invalid property value
 //   a row that would make a grid longer than
 //   kMaxGridRows, a pier past kMaxPiers, a field
 //   over 1 MiB                                       7 Out of memory
