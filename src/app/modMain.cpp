@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "app/ErrorBox.h"
@@ -20,6 +21,7 @@
 #include "model/modKb.h"
 #include "model/modPiers.h"
 #include "model/modTools.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
 
@@ -42,6 +44,14 @@ constexpr WindowId kResetOrder[] = {
     WindowId::frmBackWaterOT,   WindowId::frmScourOT,             WindowId::frmSiteID,
     WindowId::frmSoilD50,
 };
+
+// A cell still being typed into belongs to the project being replaced: its
+// editor is closed without writing, so the text cannot land in the new
+// project when the user next clicks elsewhere.
+void DropOpenGridEdits() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* grid = qobject_cast<FlexGrid*>(w)) grid->CancelEdit();
+}
 
 void StartUpSteps() {
   modGlobals::gTwoThirds = 2.0 / 3.0;
@@ -124,6 +134,7 @@ bool Main() {
 }
 
 void ResetProject() {
+  DropOpenGridEdits();
   gProjectFilePath.clear();
   SetMainCaption();
   // A new pier set before the piers window is cleared: its grid is refilled from the set.

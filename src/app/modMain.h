@@ -15,8 +15,9 @@ extern std::string gProjectFilePath;
 // returns false; the program then ends.
 bool Main();
 
-// Empties every registered window and replaces the project's pier set. Windows
-// keep their places, sizes and visibility. Failures reach the caller.
+// Empties every registered window and replaces the project's pier set; a grid
+// cell still being edited is dropped, not written. Windows keep their places,
+// sizes and visibility. Failures reach the caller.
 void ResetProject();
 
 // "Zelo Bridge Backwater v2.0.0, U.S. Units/" followed by gProjectFilePath.
