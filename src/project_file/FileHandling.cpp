@@ -63,6 +63,12 @@ constexpr const char* kNotEnglishUnits =
     "the program. You might try the Metric Units version of the program.";
 constexpr const char* kTooLarge = "The file selected is too large to be an Zelo Bridge Backwater software data file.";
 
+std::string CutOffMessage(int line) {
+  return "The file ends at line " + std::to_string(line) +
+         " without its END_OF_FILE line, so it may be incomplete. What it holds has been opened; "
+         "saving will keep only what was read.";
+}
+
 // The length carried from a pier-length record to the next pier record.
 double gPendingPierLength = 0;
 
@@ -635,6 +641,12 @@ bool ReadProject(const std::string& path) {
   // never put a partial project over it.
   modMain::gProjectFilePath = path;
   modMain::SetMainCaption();
+  if (staged.cutOffAtLine > 0) {
+    // Opened all the same, so that what survived can be looked at and saved,
+    // but the user must know that a later Save keeps only this much.
+    BusyPointer::RestoreAll();
+    Messages::Show(CutOffMessage(staged.cutOffAtLine));
+  }
   return true;
 }
 

@@ -29,7 +29,8 @@ void SaveProject(const std::string& path);
 void OpenProject();
 // Reads the project at path: false when the file was refused with its message
 // (the dialog comes again), true when it was read. Failures raise rt::RuntimeFailure
-// with "<description> at line <n>" before anything has changed.
+// with "<description> at line <n>" before anything has changed. A file without its
+// end line is opened, then one box says where it ends and that it may be incomplete.
 bool ReadProject(const std::string& path);
 
 // The records of the project as it stands, in the order of writing.

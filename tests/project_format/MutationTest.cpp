@@ -53,7 +53,7 @@ TEST(StageProjectMutations, EveryMutantStagesSoundly) {
                                 "\"[SCOURCONTRACTIONMETHOD]\",", "\"[SCOUROTCONTRACTIONMETHOD]\",",
                                 "\"[SCOURNOOTSUMMARYINFO]\",", "\"[SCOUROTCACULATEDVALUES]\",",
                                 "\"[VALLEYSTAGECALCSGRIDDATA]\",1,", "\"[BACKWATEROVERTOPCACULATEDVALUES]\",",
-                                "\"VERSION\",\"1.00\"", "\"END_OF_FILE\"", "\xE9", "\x81", "x"};
+                                "\"VERSION\",\"1.00\"", "\"END_OF_FILE\"", "1E999", "\xE9", "\x81", "x"};
   std::mt19937 random(20261214);
   auto pick = [&](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(random() % n); };
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);

@@ -1,8 +1,8 @@
 #pragma once
 // What staging must give for any bytes at all (the mutation test and the fuzz
 // target both check it): a failure names a line of the file; staged records
-// keep the format's limits, and the bytes written from them stage again to
-// records that write the very same bytes.
+// keep the format's limits, and the bytes written from them stage again, with
+// their end line, to records that write the very same bytes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,11 +73,14 @@ inline std::string RecordProblem(const ProjectFormat::Record& r) {
   return "";
 }
 
-// "" when staging bytes behaves; otherwise what went wrong.
+// "" when staging bytes behaves; otherwise what went wrong. A file staged
+// without its end line names a line of the file where it ends; the bytes
+// written from any records always end with their end line.
 inline std::string Check(std::string_view bytes) {
   using ProjectFormat::Outcome;
   const ProjectFormat::Staged staged = ProjectFormat::StageProject(bytes);
   if (staged.outcome == Outcome::kFailed) {
+    if (staged.cutOffAtLine != 0) return "a cut-off line beside a failure";
     if (staged.failureLine < 1 || staged.failureLine > LineCount(bytes)) return "a failure outside the file's lines";
     if (!staged.records.empty()) return "records beside a failure";
     if (staged.failureDescription.find(" at line " + std::to_string(staged.failureLine)) == std::string::npos)
@@ -87,6 +90,7 @@ inline std::string Check(std::string_view bytes) {
   if (staged.outcome != Outcome::kStaged) return staged.records.empty() ? "" : "records of a refused file";
   long piers = 0;
   const int lines = LineCount(bytes);  // once: a project has thousands of records
+  if (staged.cutOffAtLine < 0 || staged.cutOffAtLine > lines) return "a cut-off line outside the file's lines";
   for (const auto& r : staged.records) {
     if (r.line < 1 || r.line > lines) return "a record outside the file's lines";
     if (const std::string p = RecordProblem(r); !p.empty()) return p;
@@ -95,6 +99,7 @@ inline std::string Check(std::string_view bytes) {
   const std::string once = ProjectFormat::ProjectBytes(staged.records);
   const ProjectFormat::Staged again = ProjectFormat::StageProject(once);
   if (again.outcome != Outcome::kStaged) return "written records refused: " + again.failureDescription;
+  if (again.cutOffAtLine != 0) return "written records without their end line";
   if (again.records.size() != staged.records.size()) return "written records staged to another count";
   for (size_t i = 0; i < again.records.size(); ++i)
     if (again.records[i].tag != staged.records[i].tag) return "written records staged to other tags";

@@ -245,10 +245,13 @@ Staged StageProject(std::string_view bytes) {
     staged.versionGateOpen = version && *version >= 2;
 
     long piers = 0;
+    bool endLineRead = false;
     while (true) {
       line = reader.NextLine();
       if (reader.AtEnd()) break;
-      const std::optional<Tag> tag = FindTag(rt::Trim(reader.RawField()));
+      const std::string field = rt::Trim(reader.RawField());
+      const std::optional<Tag> tag = FindTag(field);
+      if (!tag) endLineRead = endLineRead || field == kEndOfFile;
       if (!tag || (*tag == Tag::OvertopResults && !staged.versionGateOpen)) continue;
       if (*tag == Tag::CrossSectionData) {
         if (auto r = ReadValleyRecord(reader, line)) staged.records.push_back(std::move(*r));
@@ -260,6 +263,11 @@ Staged StageProject(std::string_view bytes) {
       ReadFields(reader, FieldShape(*tag), r);
       CheckRecord(r, piers);
       staged.records.push_back(std::move(r));
+    }
+    if (!endLineRead) {
+      // The last line that holds anything: a line break at the very end opens no new one.
+      const char last = bytes.back();
+      staged.cutOffAtLine = last == '\r' || last == '\n' ? line - 1 : line;
     }
   } catch (const rt::RuntimeFailure& e) {
     staged = Staged{};

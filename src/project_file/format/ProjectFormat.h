@@ -136,6 +136,9 @@ struct Staged {
   Outcome outcome = Outcome::kStaged;
   std::vector<Record> records;  // the recognised records in file order
   bool versionGateOpen = false;
+  // A file staged without its "END_OF_FILE" line (cut off when it was copied or
+  // written) still gives what it holds; this is then the last line it has, else 0.
+  int cutOffAtLine = 0;
   int failureNumber = 0;
   std::string failureDescription;  // "Type mismatch at line 57"
   int failureLine = 0;
