@@ -1,8 +1,16 @@
 #include "platform/Messages.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/BusyPointer.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
 
 std::string Messages::EffectiveTitle(const std::string& title) { return title.empty() ? rt::kAppTitle : title; }
 
@@ -15,6 +23,17 @@ void Messages::Show(const std::string& text, const std::string& title) { MsgBox(
 
 bool Messages::AskYesNo(const std::string& text, const std::string& title) {
   return MsgBox(text, MsgButtons::YesNo, title) == MsgResult::Yes;
+}
+
+int Messages::TitleRoom(const std::string& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics fm(font);
+  // The icon and the three buttons are each about as wide as the bar is high;
+  // one more such square covers the margins and the gaps between them.
+  const int square = fm.height() + 8;
+  const int room = fm.horizontalAdvance(QString::fromStdString(title)) + 5 * square;
+  return std::min(room, Twips::ToPixelsX(WorkArea().width));
 }
 
 std::unique_ptr<QMessageBox> Messages::BuildBox(const std::string& text, MsgButtons buttons, const std::string& title,
@@ -37,6 +56,14 @@ std::unique_ptr<QMessageBox> Messages::BuildBox(const std::string& text, MsgButt
   } else {
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
+  }
+  // A row of its own, as wide as the title needs, under everything the box
+  // lays out (which the settings above rebuild, so it comes last).
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    const QMargins m = grid->contentsMargins();
+    const int width = std::max(0, TitleRoom(EffectiveTitle(title)) - m.left() - m.right());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  std::max(1, grid->columnCount()));
   }
   return box;
 }

@@ -23,7 +23,14 @@ class Messages : public rt::Notifier {
   // The title a box shows for the title it was given.
   static std::string EffectiveTitle(const std::string& title);
 
+  // The width in pixels a box needs for its frame to show the whole title: the
+  // title in the bold face title bars use, beside the window's icon and its
+  // three buttons. No wider than the desktop work area.
+  static int TitleRoom(const std::string& title);
+
   // Builds (does not show) the real box: buttons, default button, icon, title.
+  // It is at least TitleRoom wide: the platform's own box is sized for its text,
+  // and a short message left its title cut ("Zelo Br... ater V2").
   static std::unique_ptr<QMessageBox> BuildBox(const std::string& text, MsgButtons buttons,
                                                const std::string& title, MsgIcon icon,
                                                QWidget* parent = nullptr);

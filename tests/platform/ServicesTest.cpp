@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -38,6 +40,33 @@ TEST(Messages, TheRealBoxHasNoAsItsDefaultButton) {
   auto ok = Messages::BuildBox("Done", MsgButtons::OKOnly, "Title", MsgIcon::None);
   EXPECT_EQ(ok->windowTitle(), "Title");
   EXPECT_EQ(ok->standardButtons(), QMessageBox::Ok);
+}
+
+TEST(Messages, AShortMessageStillShowsTheWholeTitleAsFarAsTheScreenAllows) {
+  TestServices services;
+  ScopedServices scope(services);
+  const std::string title = "Zelo Bridge Backwater V2";
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  const QFontMetrics fm(bold);
+  // The title beside the frame's icon and three buttons, each about a bar high.
+  EXPECT_GE(Messages::TitleRoom(title), fm.horizontalAdvance(QString::fromStdString(title)) + 4 * fm.height());
+  for (const auto& [text, boxTitle] : {std::pair<std::string, std::string>{"No Row to Edit.", ""},
+                                       {"Done", "Confirm Deletion"}}) {
+    auto box = Messages::BuildBox(text, MsgButtons::OKOnly, boxTitle, MsgIcon::None);
+    box->show();
+    QApplication::processEvents();
+    EXPECT_GE(box->width(), Messages::TitleRoom(Messages::EffectiveTitle(boxTitle))) << text;
+  }
+  // A long message is as wide as its text needs, not held to the title's room.
+  const std::string longText(150, 'W');
+  auto wide = Messages::BuildBox(longText, MsgButtons::OKOnly, "", MsgIcon::None);
+  wide->show();
+  QApplication::processEvents();
+  EXPECT_GT(wide->width(), Messages::TitleRoom(title) + 100);
+  // On a narrow screen the title gets what the work area has, and no more.
+  services.workArea.width = Twips::FromPixelsX(180);
+  EXPECT_EQ(Messages::TitleRoom(title), 180);
 }
 
 TEST(Messages, AsTheNotifierShowsTheCoresMessagesAndRestoresThePointer) {
