@@ -219,6 +219,12 @@ void frmFloodWay::Initialize() {
   setMinimumSizeTwips(kFrameWidth + bw, kFrameHeight + bh);
   SizeToMdiClient();
   InitializeDesignQGrid();
+  // Fitted to its rows, the design grid can reach below its designed height:
+  // the two frames under it move down to clear it, keeping their spacing.
+  const int overlap = grdDesignQs->geometry().bottom() + 1 + Twips::ToPixelsY(60) - fraRise->y();
+  if (overlap > 0)
+    for (QWidget* f : {static_cast<QWidget*>(fraRise), static_cast<QWidget*>(fraCompOption)})
+      f->move(f->x(), f->y() + overlap);
   InitializeFloodwayGrid();
 }
 
