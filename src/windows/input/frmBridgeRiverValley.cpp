@@ -76,18 +76,22 @@ frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
   Label9 = kit::Label(fraDatum, "is equal to a Valley ELEVATION of", 120, 1020);
   txtDatum[1] = kit::TextBox(fraDatum, 2700, 960, 1335, 315);
 
+  // The column of boxes and their units stands 60 twips right of its designed
+  // place, and the sign note starts 60 twips further left: in this face the
+  // note would otherwise run into the distance box beside it.
+  constexpr double kBoxes = 3660, kUnits = 4920;
   fraElevationDifference = kit::Frame(fraForm, "ELEVATION DIFFERENCE", 6240, 780, 5595, 1455);
   Label10 = kit::Label(fraElevationDifference, "Channel Slope", 2460, 240);
-  lblCopyChannelSlope = kit::Label(fraElevationDifference, "", 3600, 180, 1155, 255);
+  lblCopyChannelSlope = kit::Label(fraElevationDifference, "", kBoxes, 180, 1155, 255);
   lblCopyChannelSlope->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblCopyChannelSlope->setWordWrap(false);
-  Label12 = kit::Label(fraElevationDifference, "feet/foot", 4860, 240);
+  Label12 = kit::Label(fraElevationDifference, "feet/foot", kUnits, 240);
   Label11 = kit::Label(fraElevationDifference, "Distance from Valley Section to the Bridge", 540, 540);
-  txtValleyToBridgeDistance = kit::TextBox(fraElevationDifference, 3600, 660, 1155, 285);
-  Label13 = kit::Label(fraElevationDifference, "feet", 4860, 720);
-  Label14 = kit::Label(fraElevationDifference, "(- for Valley Upstream, + for Valley Downstream)", 120, 780);
+  txtValleyToBridgeDistance = kit::TextBox(fraElevationDifference, kBoxes, 660, 1155, 285);
+  Label13 = kit::Label(fraElevationDifference, "feet", kUnits, 720);
+  Label14 = kit::Label(fraElevationDifference, "(- for Valley Upstream, + for Valley Downstream)", 60, 780);
   Label5 = kit::Label(fraElevationDifference, "Elevation Difference", 2100, 1080);
-  txtElevAdjustment = kit::TextBox(fraElevationDifference, 3600, 1020, 1155, 315);
+  txtElevAdjustment = kit::TextBox(fraElevationDifference, kBoxes, 1020, 1155, 315);
   txtElevAdjustment->setEnabled(false);
 
   UCBridgeRiverPlot = new UCBridgeRiverAnglePlot(fraForm);
