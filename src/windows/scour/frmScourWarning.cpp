@@ -57,9 +57,11 @@ frmScourWarning::frmScourWarning(QWidget* parent) : QDialog(parent) {
   lblScourApplic->setObjectName("lblScourApplic");
   kit::SetFont(lblScourApplic, 12, true);
 
+  // The picture ends 120 twips above the client area's bottom edge (6210 tall):
+  // a taller box would reach past it and cut off the foot of its drawing.
   Picture1 = new PictureBox(this);
   Picture1->setObjectName("Picture1");
-  kit::Place(Picture1, 1395, 1905, 6420, 6495);
+  kit::Place(Picture1, 1395, 1905, 6420, kHeight - 510 - 1905 - 120);
 
   cmdOK = kit::Button(this, "OK", 8565, 3480, 1065, 705);
   cmdOK->setObjectName("cmdOK");
