@@ -2,13 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QRegularExpression>
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <optional>
 
 #include "platform/FlexGrid.h"
+#include "platform/TabControl.h"
 #include "platform/Twips.h"
 
 namespace FitTexts {
@@ -38,6 +42,20 @@ QStyleOptionButton ButtonOption(const QAbstractButton* b) {
     if (p->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
     if (p->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
   }
+  return opt;
+}
+
+QStyleOptionGroupBox GroupBoxOption(const QGroupBox* g) {
+  QStyleOptionGroupBox opt;
+  opt.initFrom(g);
+  opt.text = g->title();
+  opt.lineWidth = 1;
+  opt.midLineWidth = 0;
+  opt.textAlignment = Qt::Alignment(g->alignment());
+  opt.subControls = QStyle::SC_GroupBoxFrame;
+  if (!g->title().isEmpty()) opt.subControls |= QStyle::SC_GroupBoxLabel;
+  if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
   return opt;
 }
 
@@ -68,15 +86,7 @@ std::optional<Space> Measure(const QWidget* w) {
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return std::nullopt;
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.lineWidth = 1;
-    opt.midLineWidth = 0;
-    opt.textAlignment = Qt::Alignment(g->alignment());
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    const QStyleOptionGroupBox opt = GroupBoxOption(g);
     const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     // The title keeps the same room on its right as on its left.
     return Space{QSize(label.right() + 1 + std::max(0, label.left()), label.bottom() + 1), g->size()};
@@ -123,20 +133,6 @@ void ForEachHeading(const FlexGrid& g, F&& f) {
     }
 }
 
-std::string Describe(const QWidget* w, const QString& caption, const Space& f) {
-  QString window = w->window()->objectName();
-  if (window.isEmpty()) window = w->window()->windowTitle();
-  if (window.isEmpty()) window = w->window()->metaObject()->className();
-  QString name = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
-  return QString("%1/%2: \"%3\" needs %4 x %5 px, has %6 x %7")
-      .arg(window, name, caption)
-      .arg(f.need.width())
-      .arg(f.need.height())
-      .arg(f.has.width())
-      .arg(f.has.height())
-      .toStdString();
-}
-
 QString Caption(const QWidget* w) {
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
@@ -144,10 +140,140 @@ QString Caption(const QWidget* w) {
   return {};
 }
 
+// A control by its name, or else by its kind and caption (or place).
+QString ControlName(const QWidget* w) {
+  if (!w->objectName().isEmpty()) return w->objectName();
+  const QString caption = Caption(w);
+  if (!caption.isEmpty()) return QString("%1 \"%2\"").arg(w->metaObject()->className(), caption);
+  return QString("%1 at %2,%3").arg(w->metaObject()->className()).arg(w->x()).arg(w->y());
+}
+
+// The window a control is in: a child window of the main window counts as one.
+QString WindowName(const QWidget* w) {
+  while (w->parentWidget() && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+    w = w->parentWidget();
+  QString window = w->objectName();
+  if (window.isEmpty()) window = w->windowTitle();
+  if (window.isEmpty()) window = w->metaObject()->className();
+  return window;
+}
+
+std::string Describe(const QWidget* w, const QString& caption, const Space& f) {
+  return QString("%1/%2: \"%3\" needs %4 x %5 px, has %6 x %7")
+      .arg(WindowName(w), ControlName(w), caption)
+      .arg(f.need.width())
+      .arg(f.need.height())
+      .arg(f.has.width())
+      .arg(f.has.height())
+      .toStdString();
+}
+
+bool IsTabPage(const QWidget* w) {
+  auto* tabs = qobject_cast<const TabControl*>(w->parentWidget());
+  return tabs && w != tabs->Bar();
+}
+
+// Shown with its window: neither it nor anything it lies in is hidden, the
+// pages of a tabbed control counting as shown (each is, once its tab is chosen).
+bool Shown(const QWidget* w, const QWidget* root) {
+  for (; w && w != root; w = w->parentWidget())
+    if (w->isWindow() || (w->isHidden() && !IsTabPage(w))) return false;
+  return true;
+}
+
 std::vector<QWidget*> Controls(QWidget* root) {
   std::vector<QWidget*> out{root};
   for (QWidget* w : root->findChildren<QWidget*>()) out.push_back(w);
   return out;
+}
+
+// ---------------------------------------------------------------- crowding
+
+// Widgets that hold a window's controls: the window, its frames, plain panels
+// and the pages of a tabbed control. Anything else is one control, whatever it
+// is built of inside.
+bool HoldsControls(const QWidget* w, const QWidget* root) {
+  if (w == root || qobject_cast<const QGroupBox*>(w) || qobject_cast<const TabControl*>(w)) return true;
+  const QMetaObject* m = w->metaObject();
+  return m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject;
+}
+
+// The room a container gives its controls, in its own coordinates: inside a
+// frame, what its style keeps clear of the border line and the title.
+QRect Room(const QWidget* c) {
+  if (auto* g = qobject_cast<const QGroupBox*>(c)) {
+    const QStyleOptionGroupBox opt = GroupBoxOption(g);
+    QRect room = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
+    // A style that draws the title above the frame can start the contents on
+    // the top line itself: below it the room keeps the margin it has at the sides.
+    if (!g->title().isEmpty()) {
+      const QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+      room.setTop(room.top() + std::max(0, room.left() - frame.left()));
+    }
+    return room;
+  }
+  if (IsTabPage(c)) {
+    QRect room = c->rect();
+    room.setTop(static_cast<const TabControl*>(c->parentWidget())->Bar()->geometry().bottom() + 1);
+    return room;
+  }
+  return c->rect();
+}
+
+// A label that draws no box of its own shows only its text.
+const QLabel* BareLabel(const QWidget* w) {
+  auto* l = qobject_cast<const QLabel*>(w);
+  if (!l || l->frameShape() != QFrame::NoFrame || l->autoFillBackground() || !l->pixmap().isNull()) return nullptr;
+  if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+    return nullptr;
+  return l;
+}
+
+// What a control shows, in its parent's coordinates: a bare label its text,
+// where its alignment puts it (nothing when it has nothing to read), any
+// other control its whole box.
+QRect Ink(const QWidget* w) {
+  const QLabel* l = BareLabel(w);
+  if (!l) return w->geometry();
+  if (l->text().trimmed().isEmpty()) return {};
+  const int m = l->margin();
+  const QRect inside = l->contentsRect().adjusted(m, m, -m, -m);
+  int flags = int(l->alignment());
+  if (l->wordWrap()) flags |= Qt::TextWordWrap;
+  const QRect text = l->fontMetrics().boundingRect(inside, flags, l->text());
+  return text.intersected(l->rect()).translated(l->pos());
+}
+
+// Two controls crowd each other when what they show overlaps, or when a text
+// touches the control beside it (it reads as running into it). Two boxes that
+// share one line of pixels along an edge are laid edge to edge by design.
+bool Clash(const QWidget* a, const QWidget* b) {
+  const QRect ia = Ink(a), ib = Ink(b);
+  if (ia.isEmpty() || ib.isEmpty()) return false;
+  if (BareLabel(a) || BareLabel(b)) return ia.adjusted(-1, 0, 1, 0).intersects(ib);
+  const QRect both = ia & ib;
+  return both.width() > 1 && both.height() > 1;
+}
+
+void CrowdedIn(const QWidget* c, const QWidget* root, std::vector<std::string>& out) {
+  std::vector<const QWidget*> shown;
+  for (QObject* o : c->children())
+    if (auto* w = qobject_cast<const QWidget*>(o); w && Shown(w, root)) shown.push_back(w);
+  // A tabbed control's pages lie under its row of tabs by design; the page keeps its controls clear of it.
+  const bool tabs = qobject_cast<const TabControl*>(c) != nullptr;
+  const QRect room = Room(c);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const QWidget* w = shown[i];
+    const QString at = WindowName(w) + "/" + ControlName(w) + ": ";
+    const QRect ink = Ink(w);
+    if (!tabs && !ink.isEmpty() && !room.contains(ink))
+      out.push_back((at + "crosses the border of " + ControlName(c)).toStdString());
+    if (!tabs)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        if (Clash(w, shown[j]))
+          out.push_back((at + "overlaps " + ControlName(shown[j])).toStdString());
+    if (HoldsControls(w, root)) CrowdedIn(w, root, out);
+  }
 }
 
 // ---------------------------------------------------------------- growing
@@ -256,12 +382,63 @@ void FitOne(QWidget* w, const Space& f, QWidget* root) {
   Grow(w, dx, dy, root);
 }
 
+// A text that runs into the control beside it on the right: the label moves
+// left where its container has room for that. One that runs into a control
+// below it (a caption whose words wrap to more lines than designed) makes room
+// as a designer inserts space: what lies below moves down.
+void KeepClear(QLabel* l, QWidget* root) {
+  constexpr int kGap = 3;  // pixels left clear between a text and the control it ran into
+  QWidget* parent = l->parentWidget();
+  for (QWidget* s : Siblings(l)) {
+    const QRect ink = Ink(l), other = Ink(s);
+    if (ink.isEmpty() || other.isEmpty() || !ink.adjusted(-1, 0, 1, 0).intersects(other)) continue;
+    const int across = ink.right() + 1 - other.left();
+    const int down = std::min(ink.bottom(), other.bottom()) + 1 - std::max(ink.top(), other.top());
+    if (other.left() > ink.left() && across <= down) {
+      const int dx = across + kGap;
+      const QRect moved = ink.translated(-dx, 0);
+      bool clear = Room(parent).contains(moved);
+      for (QWidget* t : Siblings(l)) clear = clear && !(Ink(t) & moved.adjusted(-1, 0, 1, 0)).isValid();
+      if (clear) l->move(l->x() - dx, l->y());
+    } else if (other.top() > ink.top()) {
+      const QRect before = l->geometry();
+      l->setGeometry(before.adjusted(0, 0, 0, ink.bottom() + 1 - other.top()));
+      Push(l, before, root);
+      l->setGeometry(before);
+    }
+  }
+}
+
+// A frame holds its controls inside the room its style gives them. Laid out
+// for a frame whose title sits on its top line, they can lie under a title
+// drawn above it, or on the line itself: they move down (or right) together,
+// keeping their places to each other, and the frame grows to hold them.
+// Controls hidden for now move along with the others, for their place among
+// them when they are shown.
+void HoldContents(QGroupBox* g, QWidget* root) {
+  std::vector<QWidget*> inside;
+  QRect used;
+  for (QObject* o : g->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow()) continue;
+    inside.push_back(w);
+    if (w->isVisibleTo(g)) used |= Ink(w);
+  }
+  if (used.isEmpty()) return;
+  const QRect room = Room(g);
+  const int dx = std::max(0, room.left() - used.left()), dy = std::max(0, room.top() - used.top());
+  if (dx > 0 || dy > 0)
+    for (QWidget* w : inside) w->move(w->pos() + QPoint(dx, dy));
+  used.translate(dx, dy);
+  Grow(g, std::max(0, used.right() - room.right()), std::max(0, used.bottom() - room.bottom()), root);
+}
+
 }  // namespace
 
 std::vector<std::string> ClippedTexts(const QWidget* root) {
   std::vector<std::string> out;
   for (QWidget* w : Controls(const_cast<QWidget*>(root))) {
-    if (w != root && !w->isVisibleTo(root)) continue;
+    if (!Shown(w, root)) continue;
     if (auto* g = qobject_cast<FlexGrid*>(w)) {
       ForEachHeading(*g, [&](long r, long c) {
         const Space f{HeadingNeed(*g, r, c), CellPixels(*g, r, c)};
@@ -276,9 +453,16 @@ std::vector<std::string> ClippedTexts(const QWidget* root) {
   return out;
 }
 
+std::vector<std::string> Crowded(const QWidget* root) {
+  std::vector<std::string> out;
+  CrowdedIn(root, root, out);
+  return out;
+}
+
 void Fit(QWidget* root) {
+  for (TabControl* tabs : root->findChildren<TabControl*>()) tabs->LayOut();
   for (QWidget* w : Controls(root)) {
-    if (w != root && !w->isVisibleTo(root)) continue;
+    if (!Shown(w, root)) continue;
     // A layout sizes its controls from their size hints, which fit their texts.
     if (w->parentWidget() && w->parentWidget()->layout()) continue;
     if (auto* g = qobject_cast<FlexGrid*>(w)) {
@@ -294,6 +478,16 @@ void Fit(QWidget* root) {
     const auto f = Measure(w);
     if (f && !f->Fits()) FitOne(w, *f, root);
   }
+  // Then every text keeps clear of its neighbours, and every frame holds what
+  // it contains, the innermost first.
+  const auto placed = [root](QWidget* w) {
+    return Shown(w, root) && !(w->parentWidget() && w->parentWidget()->layout());
+  };
+  for (QWidget* w : Controls(root))
+    if (auto* l = qobject_cast<QLabel*>(w); l && w != root && BareLabel(l) && placed(l)) KeepClear(l, root);
+  const std::vector<QWidget*> all = Controls(root);
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (auto* g = qobject_cast<QGroupBox*>(*it); g && !g->layout() && placed(g)) HoldContents(g, root);
 }
 
 }  // namespace FitTexts

@@ -14,15 +14,32 @@ namespace FitTexts {
 
 // One line per control under root (root included) whose caption is wider or
 // taller than its box: "<window>/<control>: \"<caption>\" needs W x H px, has w x h".
-// Hidden controls are passed over.
+// Hidden controls are passed over; the pages of a tabbed control all count.
 std::vector<std::string> ClippedTexts(const QWidget* root);
+
+// One line per shown control under root that overlaps a control beside it
+// ("<window>/<control>: overlaps <other>") or is not wholly inside the room its
+// container gives ("<window>/<control>: crosses the border of <container>"): a
+// frame's room lies inside its border line and below its title, a tab page's
+// below its row of tabs. Only the controls a window is built of count: what a
+// grid, a list or a plot holds inside itself is its own affair. A bare label
+// counts by its text, which must not touch the control beside it; a label
+// with nothing to read counts for nothing. Not listed, as laid out so by
+// design: hidden controls, a tabbed control's pages under its row of tabs, and
+// two boxes sharing one line of pixels along an edge.
+std::vector<std::string> Crowded(const QWidget* root);
 
 // Grows every control under root whose caption does not fit: to the right
 // where that leaves the other controls clear, else downward (a label wraps its
 // words) where that does, else to the right pushing the controls beside it
 // along. A parent grows to hold what grew inside it, up to the window, whose
 // fixed or minimum size grows with it. Grid headings widen their columns and
-// heighten their rows. Nothing ever shrinks.
+// heighten their rows. Then a label whose text runs into the control on its
+// right moves left, where there is room; one whose text runs into a control
+// below it pushes what lies below down. Last, every frame holds its controls
+// inside its room: laid out for a title on the frame's top line, they move
+// down together under a title the style draws above it, and the frame grows
+// with them, pushing what lies below it down. Nothing ever shrinks.
 void Fit(QWidget* root);
 
 }  // namespace FitTexts

@@ -55,6 +55,10 @@ void TabControl::ShowPage(int tab) {
 
 void TabControl::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  LayOut();
+}
+
+void TabControl::LayOut() {
   for (QWidget* p : pages_) p->setGeometry(rect());
   bar_->move(2, 0);
   bar_->resize(std::min(bar_->sizeHint().width(), std::max(0, width() - 4)), bar_->sizeHint().height());

@@ -28,6 +28,11 @@ class TabControl : public QWidget {
 
   QTabBar* Bar() const { return bar_; }
 
+  // Lays the tab row and the pages over the control as it stands now. A resize
+  // does it; the first resize of a control sized while hidden comes only when
+  // it is first shown, which can be after its window's first showing.
+  void LayOut();
+
  signals:
   // The user or the code selected another tab.
   void Click(int previousTab);

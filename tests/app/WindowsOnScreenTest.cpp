@@ -1,6 +1,7 @@
 // Every window of the started program, opened from its menu, and every dialog
 // the menus open: wholly inside the screen's work area (children inside the
-// main window's client area), and no caption cut by its box.
+// main window's client area), no caption cut by its box, and no control over
+// another or across the border of the frame it lies in.
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
@@ -11,17 +12,21 @@
 
 #include "app/MDIMain.h"
 #include "app/Modal.h"
+#include "app/Testingfrm.h"
 #include "app/WindowRegistry.h"
 #include "app/modGridEdit.h"
 #include "app/modMain.h"
 #include "platform/ActivePrinter.h"
-#include "platform/FitTexts.h"
 #include "platform/FitTexts.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "windows/backwater/frmBWBridgePlot.h"
+#include "windows/scour/frmScour.h"
+#include "windows/scour/frmScourPlot.h"
+#include "windows/valley/frmFloodWay.h"
 
 namespace {
 
@@ -55,8 +60,9 @@ class StartedProgram : public ::testing::Test {
   }
 
   // Opens everything the menus open: each enabled item of each menu but File >
-  // New and Exit (the grid commands act on the valley grid). Then shows the
-  // top-level windows those commands load hidden (the plot windows).
+  // New and Exit (the grid commands act on the valley grid), and every other
+  // window and dialog. Then shows the top-level windows those commands load
+  // hidden (the plot windows).
   void OpenEverything() {
     auto* valley = main->findChild<FlexGrid*>("grdXSection");
     if (valley) modGridEdit::setActiveGrid(valley);
@@ -66,6 +72,15 @@ class StartedProgram : public ::testing::Test {
         if (a == main->mnuFileNew || a == main->mnuFileExit) continue;
         a->trigger();
       }
+    // Then what buttons open: the copy dialog and the scour results menus; the
+    // plot windows made on first use; and the coefficient test window, whose
+    // menu item is hidden.
+    frmFloodWay::Instance()->cmdCopy->click();
+    frmScour::Instance()->cmdSendToPrinter->click();
+    frmScour::Instance()->cmdExportData->click();
+    frmBWBridgePlot::Load(main);
+    frmScourPlot::Load(main);
+    Testingfrm::Instance()->Display();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = qobject_cast<Form*>(w)) f->Display();
     QApplication::processEvents();
@@ -142,6 +157,19 @@ TEST_F(Captions, NoCaptionOfAnyWindowOrDialogIsCut) {
   OpenEverything();
   for (QWidget* w : ShownWindows())
     for (const std::string& c : FitTexts::ClippedTexts(w))
+      if (seen.insert(c).second) problems.push_back(c);
+  EXPECT_GE(dialogs.size(), 2u);
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(Captions, NoControlOfAnyWindowOrDialogOverlapsAnotherOrCrossesItsFrame) {
+  Start(1600, 1000);
+  OnDialog = [this](QDialog& d) {
+    for (const std::string& c : FitTexts::Crowded(&d)) problems.push_back(c);
+  };
+  OpenEverything();
+  for (QWidget* w : ShownWindows())
+    for (const std::string& c : FitTexts::Crowded(w))
       if (seen.insert(c).second) problems.push_back(c);
   EXPECT_GE(dialogs.size(), 2u);
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
