@@ -1,10 +1,13 @@
 #pragma once
 // Fitting a grid to its cells. The cells take the room the grid draws them in
 // (each row and column a whole number of pixels); beyond them a fitted grid
-// needs its outer size less its inner (client) size with no scroll bar shown,
-// since none is once every cell is in view. Both are measured from the grid's
-// layout and frame, so a grid in a window that has not been shown yet (start-up
-// lays the grids out in hidden windows) measures what the user will see.
+// needs its outer size less its inner (client) size: the border, and the room
+// of each scroll bar it will show at its new size. Everything is measured from
+// the grid's layout, frame and bars, so a grid in a window that has not been
+// shown yet (start-up lays the grids out in hidden windows) measures what the
+// user will see.
+#include <limits>
+
 class FlexGrid;
 class QWidget;
 
@@ -22,8 +25,16 @@ double BorderHeight(const FlexGrid& grid);
 // which the bars go.
 void Resize(FlexGrid& grid, double width, double height);
 
-// A results grid fitted to its cells (with 25 twips to spare) but kept 100
-// twips inside the right and bottom edges of the container it sits in.
+// A results grid fitted to its cells with 25 twips to spare, its width and
+// height each kept within the limit given (twips). Cut off one way, the grid
+// scrolls that way and its bar takes room across: that room is added to the
+// other way, so a grid too tall for its place but narrow enough for it shows
+// a vertical bar and every column, not both bars.
+void FitWithin(FlexGrid& grid, double maxWidth = std::numeric_limits<double>::infinity(),
+               double maxHeight = std::numeric_limits<double>::infinity());
+
+// FitWithin, kept 100 twips inside the right and bottom edges of the container
+// the grid sits in.
 void FitInside(FlexGrid& grid, const QWidget& container);
 
 }  // namespace GridFit

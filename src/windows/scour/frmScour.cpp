@@ -313,15 +313,10 @@ bool frmScour::FroehlichAbutPercentError() {
 
 void frmScour::SizeGrid(FlexGrid& g, double extra, bool limitToTab) {
   g.AutoSize(0, g.Cols() - 1, false, extra);
-  double w = GridFit::CellsWidth(g) + GridFit::BorderWidth(g) + 25;
-  double h = GridFit::CellsHeight(g) + GridFit::BorderHeight(g) + 25;
-  if (limitToTab) {
-    const double left = Twips::Left(&g), top = Twips::Top(&g);
-    const double tabW = Twips::Width(SSTab1), tabH = Twips::Height(SSTab1);
-    if (tabW < left + w + 100) w = tabW - left - 100;
-    if (tabH < top + h + 100) h = tabH - top - 100;
-  }
-  GridFit::Resize(g, std::max(0.0, w), std::max(0.0, h));
+  if (limitToTab)
+    GridFit::FitWithin(g, Twips::Width(SSTab1) - Twips::Left(&g) - 100, Twips::Height(SSTab1) - Twips::Top(&g) - 100);
+  else
+    GridFit::FitWithin(g);
 }
 
 void frmScour::SizeResultsGrid() { SizeGrid(*grdBackWaterCols, 25, true); }
