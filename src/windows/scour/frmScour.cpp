@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "app/ErrorBox.h"
 #include "compute/cScour.h"
@@ -252,6 +253,14 @@ void frmScour::FormResize() {
   });
 }
 
+// The grids sized while the window was hidden are sized again, now against
+// the tab control as the user sees it.
+void frmScour::showEvent(QShowEvent* e) {
+  Form::showEvent(e);
+  const std::vector<HiddenFit> fits = std::exchange(hiddenFits_, {});
+  for (const HiddenFit& f : fits) SizeGrid(*f.grid, f.extra, f.limitToTab);
+}
+
 bool frmScour::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtFroehlichActiveFlowPercent && event->type() == QEvent::FocusIn) {
     // After the click that gave the focus has placed its cursor: typing replaces the whole text.
@@ -312,6 +321,10 @@ bool frmScour::FroehlichAbutPercentError() {
 // ---- sizing ----
 
 void frmScour::SizeGrid(FlexGrid& g, double extra, bool limitToTab) {
+  if (!isVisible()) {
+    std::erase_if(hiddenFits_, [&g](const HiddenFit& f) { return f.grid == &g; });
+    hiddenFits_.push_back({&g, extra, limitToTab});
+  }
   g.AutoSize(0, g.Cols() - 1, false, extra);
   if (limitToTab)
     GridFit::FitWithin(g, Twips::Width(SSTab1) - Twips::Left(&g) - 100, Twips::Height(SSTab1) - Twips::Top(&g) - 100);

@@ -163,6 +163,7 @@ class frmScour : public Form {
   frmScour(const ScourTwin& twin, QWidget* parent);
   void FormResize() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* e) override;
 
   // The road flows and the bridge share of each design discharge (index 1 to
   // n) handed to the scour engine: none here; the overtopping window runs its
@@ -200,4 +201,12 @@ class frmScour : public Form {
   DesignQGrid* designQs_ = nullptr;
   float mMinWidth = 0, mMinHeight = 0;
   long mPierCoeffsRow = 4;
+  // Grids sized while the window was hidden (start-up, an opened project): the
+  // tab control that limits them gets its size only when the window shows.
+  struct HiddenFit {
+    FlexGrid* grid;
+    double extra;
+    bool limitToTab;
+  };
+  std::vector<HiddenFit> hiddenFits_;
 };
