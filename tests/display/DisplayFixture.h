@@ -3,35 +3,19 @@
 // frames and the focus moves as the user moves it. Boxes and dialogs come
 // from the test services (none blocks); the work area is the real screen's.
 #include <QApplication>
-#include <QDialog>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/MDIMain.h"
-#include "app/Modal.h"
-#include "app/WindowRegistry.h"
-#include "app/modMain.h"
-#include "platform/ActivePrinter.h"
+#include "app/ShellFixture.h"
 #include "platform/FlexGrid.h"
-#include "platform/Messages.h"
-#include "platform/Services.h"
 
-class DisplayTest : public ::testing::Test {
+class DisplayTest : public ShellTest {
  protected:
+  DisplayTest() { services.workArea = QtServices().WorkArea(); }
   void SetUp() override {
-    services.workArea = QtServices().WorkArea();
-    Messages::InstallAsNotifier();
-    ActivePrinter::SetSystemPrintersForTests({}, "");
-    ASSERT_TRUE(modMain::Main());
-    main = MDIMain::Instance();
-    ASSERT_NE(main, nullptr);
+    ShellTest::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  }
-  void TearDown() override {
-    modMain::Shutdown();
-    app::ClearRegistry();
-    ActivePrinter::ResetForTests();
   }
 
   // The screen's area for windows, in pixels.
@@ -57,9 +41,4 @@ class DisplayTest : public ::testing::Test {
     QTest::keyClicks(focus, keys);
     QApplication::processEvents();
   }
-
-  TestServices services;
-  ScopedServices scope{services};
-  app::ScopedModalRunner modal{[](QDialog& d) { ADD_FAILURE() << "unexpected modal " << d.objectName().toStdString(); }};
-  MDIMain* main = nullptr;
 };

@@ -7,13 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/MDIMain.h"
-#include "app/WindowRegistry.h"
-#include "app/modMain.h"
-#include "platform/ActivePrinter.h"
+#include "app/ShellFixture.h"
 #include "platform/FlexGrid.h"
-#include "platform/Messages.h"
-#include "platform/Services.h"
 #include "windows/scour/frmScour.h"
 #include "windows/scour/frmScourOT.h"
 
@@ -21,21 +16,13 @@ namespace {
 
 const std::string kExample = std::string(ZBB_SOURCE_DIR) + "/examples/Walnut Creek crossing.qvx";
 
-class OpenedScourGrids : public ::testing::Test {
+class OpenedScourGrids : public ShellTest {
  protected:
   void SetUp() override {
-    Messages::InstallAsNotifier();
-    ActivePrinter::SetSystemPrintersForTests({}, "");
-    ASSERT_TRUE(modMain::Main());
-    main = MDIMain::Instance();
+    ShellTest::SetUp();
     main->resize(1400, 950);
     main->show();
     main->bScourWarningShown = true;  // the one-time notice is a modal box of its own
-  }
-  void TearDown() override {
-    modMain::Shutdown();
-    app::ClearRegistry();
-    ActivePrinter::ResetForTests();
   }
   std::string Messages() const {
     std::string all;
@@ -50,9 +37,6 @@ class OpenedScourGrids : public ::testing::Test {
     return sizes;
   }
 
-  TestServices services;
-  ScopedServices scope{services};
-  MDIMain* main = nullptr;
 };
 
 // The file is read while both windows are hidden; each, shown for the first
