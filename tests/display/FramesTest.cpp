@@ -21,9 +21,20 @@ std::string Text(const QRect& r) {
 // The frame the window manager drew, once it has framed the window.
 QRect SettledFrame(QWidget* w) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-  EXPECT_TRUE(QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 2000));
-  QTest::qWait(100);  // the window placed again for the frame it got
-  return w->frameGeometry();
+  EXPECT_TRUE(QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 5000));
+  // The window is placed again for the frame it got: wait until the window
+  // manager has done so and the frame stays where it is.
+  QRect last = w->frameGeometry();
+  int steady = 0;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QRect now = w->frameGeometry();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+        return steady >= 10;
+      },
+      5000));
+  return last;
 }
 
 TEST_F(DisplayTest, TheMainWindowsFrameIsTheWorkAreaLess200Twips) {
