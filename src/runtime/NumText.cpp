@@ -56,7 +56,7 @@ std::string GroupThousands(const std::string& whole) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
+std::optional<double> ParseNumberForm(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
@@ -114,7 +114,12 @@ std::optional<double> ParseNumber(std::string_view text) {
   } else if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) {
     return std::nullopt;
   }
-  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  const auto value = ParseNumberForm(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

@@ -14,6 +14,9 @@ namespace rt {
 // optional exponent with E or D (either case). The value must be finite.
 std::optional<double> ParseNumber(std::string_view text);
 bool IsNumeric(std::string_view text);
+// The same test of the text's form alone: a number written beyond a double's
+// range ("1E999") gives an infinite value instead of no number.
+std::optional<double> ParseNumberForm(std::string_view text);
 
 // Converts numeric text; raises Type mismatch (13) when the text is not numeric.
 double ToDouble(std::string_view text);

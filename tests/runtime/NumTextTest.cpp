@@ -114,6 +114,10 @@ TEST(NumberText, ExtremesRoundTrip) {
     EXPECT_EQ(*v, value) << text;
   }
   for (const char* text : {"1.79769313486232E+308", "1e309", "-1e400"}) EXPECT_FALSE(rt::ParseNumber(text)) << text;
+  // The form alone: beyond the range is a number's form with an infinite value; no number stays none.
+  const std::pair<const char*, double> forms[] = {{"1e309", HUGE_VAL}, {"-1e400", -HUGE_VAL}, {"1,000", 1000}};
+  for (const auto& [text, value] : forms) EXPECT_EQ(rt::ParseNumberForm(text), value) << text;
+  for (const char* text : {"inf", "1E", "1,5", ""}) EXPECT_FALSE(rt::ParseNumberForm(text)) << text;
 }
 
 TEST(Rounding, HalfToEven) {

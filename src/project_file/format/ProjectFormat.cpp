@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "model/modTools.h"
 #include "runtime/FieldReader.h"
@@ -88,15 +87,8 @@ struct StageFailure {
 double ReadNumberField(rt::FieldReader& reader) {
   const std::string field = reader.RawField();
   // Digit grouping belongs to typed numbers, never to a file's number fields.
-  if (field.find(',') == std::string::npos) {
-    if (const auto value = rt::ParseNumber(field)) return *value;
-    // The numeric test does not depend on which digits stand where: with every
-    // digit zero the text passes it exactly when its form is a number's.
-    std::string zeroed = field;
-    for (char& c : zeroed)
-      if (c >= '1' && c <= '9') c = '0';
-    if (rt::ParseNumber(zeroed)) return std::numeric_limits<double>::infinity();
-  }
+  if (field.find(',') == std::string::npos)
+    if (const auto value = rt::ParseNumberForm(field)) return *value;
   rt::Fail(rt::kTypeMismatch);
 }
 

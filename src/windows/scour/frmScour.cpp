@@ -327,7 +327,7 @@ void frmScour::SizeGrid(FlexGrid& g, double extra, bool limitToTab) {
   }
   g.AutoSize(0, g.Cols() - 1, false, extra);
   if (limitToTab)
-    GridFit::FitWithin(g, Twips::Width(SSTab1) - Twips::Left(&g) - 100, Twips::Height(SSTab1) - Twips::Top(&g) - 100);
+    GridFit::FitInside(g, *SSTab1);
   else
     GridFit::FitWithin(g);
 }
