@@ -842,6 +842,32 @@ void FlexGrid::MoveCursor(long row, long col, bool extend) {
   ShowCell(row, col);
 }
 
+// Tab walks the cells in reading order, as a table is typed row by row: past
+// a row's last column it goes on at the first column of the next row, and
+// Shift+Tab before a row's first column goes back to the last column of the
+// row above. The grid's first and last cells are where it stops. Hidden
+// columns are passed over.
+void FlexGrid::TabMove(bool back) {
+  if (rows_ <= fixedRows_ || cols_ <= fixedCols_) return;
+  long row = std::clamp(cursorRow_, fixedRows_, rows_ - 1);
+  long col = std::clamp(cursorCol_, fixedCols_, cols_ - 1);
+  const int step = back ? -1 : 1;
+  for (long r = row, c = col + step;;) {
+    if (c < fixedCols_ || c >= cols_) {
+      r += step;
+      if (r < fixedRows_ || r >= rows_) break;  // the first or last cell: stay
+      c = back ? cols_ - 1 : fixedCols_;
+    }
+    if (!colHidden_[c]) {
+      row = r;
+      col = c;
+      break;
+    }
+    c += step;
+  }
+  MoveCursor(row, col, false);
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
   if (IsEditing()) {
     // A key sent to the grid itself while a cell is edited (the editor passes
@@ -879,7 +905,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-      MoveCursor(cursorRow_, cursorCol_ + (IsBackTab(e) ? -1 : 1), false);
+      TabMove(IsBackTab(e));
       return;
     case Qt::Key_F2:
     case Qt::Key_Return:
@@ -980,7 +1006,7 @@ bool FlexGrid::HandleEditKey(QKeyEvent* e) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       if (ctrlOrAlt) return false;
-      if (FinishEdit()) MoveCursor(cursorRow_, cursorCol_ + (IsBackTab(e) ? -1 : 1), false);
+      if (FinishEdit()) TabMove(IsBackTab(e));
       return true;
     case Qt::Key_Up:
     case Qt::Key_Down:

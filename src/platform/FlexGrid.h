@@ -50,7 +50,9 @@
 //
 // Keys without an edit: arrows, Page Up/Down, Home/End (Ctrl: first/last row)
 // move the current cell, with Shift extending the selection; Tab and Shift+Tab
-// move right and left.
+// move right and left, going on to the next row's first column past a row's
+// last one (and back to the row above's last column), and staying at the
+// grid's last (first) cell. Ending an edit with Tab moves the same way.
 #include <QAbstractScrollArea>
 #include <string>
 #include <vector>
@@ -261,6 +263,7 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   double DefaultRowHeight() const;
   bool HitTest(const QPoint& p, long& row, long& col) const;
   void MoveCursor(long row, long col, bool extend);
+  void TabMove(bool back);
   void StartEdit(const std::string& initial, bool selectAll);
   bool HandleEditKey(QKeyEvent* e);
   void EditorKey(QKeyEvent* e);

@@ -143,4 +143,46 @@ TEST_F(GridKeys, KeysThatChangeTheCellText) {
   }
 }
 
+// A table typed row by row with Tab: past a row's last column the next cell
+// is the first column of the next row, in a grid with a number column and in
+// one without; Shift+Tab goes back over the row break, and Tab stays in the
+// grid's last cell.
+TEST_F(GridKeys, TabCarriesTypingOnToTheNextRow) {
+  bw->Display();
+  struct Case {
+    const char* name;
+    FlexGrid* grid;
+    long row;
+    std::vector<std::string> typed;  // cell texts, Tab between them, Return after the last
+  };
+  const Case cases[] = {{"valley points", valley->grdXSection, 18, {"1100", "912", "0.05", "1200", "915", "0.06"}},
+                        {"design discharges", bw->grdDesignQs, 1, {"200", "9000", "300", "9500"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlexGrid& g = *c.grid;
+    const long first = g.FixedCols(), width = g.Cols() - first;
+    FocusGrid(g, c.row, first);
+    for (size_t i = 0; i < c.typed.size(); ++i) {
+      for (const QChar ch : QString::fromStdString(c.typed[i])) Press(static_cast<Qt::Key>(ch.unicode()));
+      Press(i + 1 < c.typed.size() ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    for (size_t i = 0; i < c.typed.size(); ++i)
+      EXPECT_EQ(g.TextMatrix(c.row + long(i) / width, first + long(i) % width), c.typed[i]) << i;
+    EXPECT_EQ(g.Row(), c.row + 1);
+    // Back over the row break, with an edit open and without.
+    FocusGrid(g, c.row + 1, first);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(c.row, g.Cols() - 1));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_7);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(c.row, g.Cols() - 1));
+    EXPECT_EQ(g.TextMatrix(c.row + 1, first), "7");
+    // The last cell keeps the cursor.
+    FocusGrid(g, g.Rows() - 1, g.Cols() - 1);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(g.Rows() - 1, g.Cols() - 1));
+  }
+}
+
 }  // namespace
