@@ -1051,39 +1051,63 @@ void FlexGrid::EditorKey(QKeyEvent* e) {
 }
 
 namespace {
-// Eats the mouse press being delivered when a refused edit took the focus
-// back, and its release if that follows at once: the click that tried to
-// leave the cell must not also act (press a button, move the cell).
+// Eats the click that tried to leave a refused edit: the press being
+// delivered when the editor took the focus back, and everything the mouse
+// does until its buttons are up again. A real mouse releases a tenth of a
+// second or so after it presses, so the release (and any drag between) must
+// not reach the widget whose press was eaten: a button would not run, but a
+// grid would still take it as a click.
 class ClickSwallower : public QObject {
  public:
-  ClickSwallower() {
+  explicit ClickSwallower(bool pressEaten) : pressEaten_(pressEaten) {
     qApp->installEventFilter(this);
-    // Whatever is not eaten by the time the event loop turns is not this click.
-    QTimer::singleShot(0, this, [this] { deleteLater(); });
+    // Whatever has not started by the time the event loop turns is not this
+    // click; a release that never comes to a widget (dropped while a message
+    // box was up) shows in the buttons' state.
+    QTimer::singleShot(0, this, [this] { Check(); });
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // Widgets only: the window still sees the mouse, so that it keeps track
+    // of which widget a press went to.
+    if (done_ || !watched->isWidgetType()) return false;
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (pressEaten_) return false;
         pressEaten_ = true;
         return true;
+      case QEvent::MouseMove:
+        return pressEaten_ && static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
       case QEvent::MouseButtonRelease:
-        if (!pressEaten_ || releaseEaten_) return false;
-        releaseEaten_ = true;
+        if (!pressEaten_) return false;
+        if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) Finish();
         return true;
       default: return false;
     }
   }
 
  private:
-  bool pressEaten_ = false, releaseEaten_ = false;
+  void Check() {
+    if (done_) return;
+    if (!pressEaten_ || QGuiApplication::mouseButtons() == Qt::NoButton) {
+      Finish();
+      return;
+    }
+    QTimer::singleShot(20, this, [this] { Check(); });
+  }
+  void Finish() {
+    done_ = true;
+    qApp->removeEventFilter(this);
+    deleteLater();
+  }
+
+  bool pressEaten_;
+  bool done_ = false;
 };
 }  // namespace
 
-void FlexGrid::SwallowPendingClick() { new ClickSwallower; }
+void FlexGrid::SwallowPendingClick(bool pressEaten) { new ClickSwallower(pressEaten); }
 
 bool FlexGrid::FinishEdit() { return EndEdit(true); }
 
@@ -1144,7 +1168,10 @@ bool FlexGrid::FilterEditorEvent(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- mouse
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
-  if (IsEditing() && !FinishEdit()) return;
+  if (IsEditing() && !FinishEdit()) {
+    SwallowPendingClick(true);  // this press is spent; its release must not click
+    return;
+  }
   const QPoint pos = e->position().toPoint();
   emit MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), Twips::FromPixelsX(pos.x()),
                  Twips::FromPixelsY(pos.y()));

@@ -272,7 +272,9 @@ class FlexGrid : public QAbstractScrollArea, public rt::TextGrid {
   // Ends an open edit after ValidateEdit; the focus goes to the grid only when
   // focusToGrid (Enter, Tab, arrows), not when it is leaving for another control.
   bool EndEdit(bool focusToGrid);
-  void SwallowPendingClick();
+  // Eats the rest of a click that tried to leave a refused edit, until the
+  // mouse buttons are up; pressEaten: its press has been handled already.
+  void SwallowPendingClick(bool pressEaten = false);
   void PlaceEditor();
   long FirstScrollRow() const { return fixedRows_ + frozenRows_; }
   int AlignmentFlags(long row, long col) const;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/ShellFixture.h"
@@ -29,6 +30,17 @@ class DisplayTest : public ShellTest {
     QWidget* under = QApplication::widgetAt(global);
     ASSERT_NE(under, nullptr) << "nothing on the screen at " << global.x() << "," << global.y();
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
+    QApplication::processEvents();
+  }
+  // A click as the window system delivers a real mouse's: the press, a tenth
+  // of a second and more with the event loop turning, then the release.
+  static void SlowClick(QWidget* target, QPoint local) {
+    QWindow* window = target->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = window->mapFromGlobal(target->mapToGlobal(local));
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::qWait(150);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
     QApplication::processEvents();
   }
   static void ClickCell(FlexGrid* grid, long row, long col) {

@@ -122,6 +122,43 @@ TEST_F(FocusTest, ARefusedEntryKeepsTheEditorAndTheClickDoesNothingElse) {
   }
 }
 
+// A real mouse releases its button a while after pressing it: the whole click
+// that tried to leave a refused entry does nothing, its release included, and
+// the next click works as usual.
+TEST_F(FocusTest, ASlowClickAfterARefusedEntryDoesNothingUntilTheButtonIsUp) {
+  frmXSectionData* valley = frmXSectionData::Instance();
+  Show(valley);
+  FlexGrid* grid = valley->grdXSection;
+  int gridClicks = 0, plotClicks = 0;
+  QObject::connect(grid, &FlexGrid::Click, [&] { ++gridClicks; });
+  QObject::connect(valley->cmdPlotXSection, &QPushButton::clicked, [&] { ++plotClicks; });
+  struct Case {
+    const char* what;
+    QWidget* target;
+    QPoint at;
+  } cases[] = {{"another cell of the grid", grid->viewport(), grid->CellRect(5, 2).center()},
+               {"the plot button", valley->cmdPlotXSection, valley->cmdPlotXSection->rect().center()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.messages.clear();
+    gridClicks = plotClicks = 0;
+    ClickCell(grid, 3, 1);
+    gridClicks = 0;
+    Type("1..2");
+    SlowClick(c.target, c.at);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, kNotANumber);
+    EXPECT_EQ(gridClicks, 0) << "the grid took no click";
+    EXPECT_EQ(plotClicks, 0) << "the button did not run";
+    EXPECT_EQ(EditingGrid(), grid);
+    EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(3L, 1L)) << "the cell did not move";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    SlowClick(grid->viewport(), grid->CellRect(5, 2).center());
+    EXPECT_EQ(gridClicks, 1) << "the next click is a click again";
+    EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(5L, 2L));
+  }
+}
+
 TEST_F(FocusTest, AWindowChosenFromTheMenuWhileEditingGetsTheKeys) {
   frmXSectionData* valley = frmXSectionData::Instance();
   frmBridgeXSection* bridge = frmBridgeXSection::Instance();
