@@ -62,6 +62,7 @@ constexpr const char* kNotEnglishUnits =
     "The file selected is an Zelo Bridge Backwater software data file, but not for the English Units version of "
     "the program. You might try the Metric Units version of the program.";
 constexpr const char* kTooLarge = "The file selected is too large to be an Zelo Bridge Backwater software data file.";
+constexpr const char* kNotSaved = "The project was not saved.";
 
 std::string CutOffMessage(int line) {
   return "The file ends at line " + std::to_string(line) +
@@ -563,15 +564,23 @@ void ApplyRecords(const Records& records) {
 
 // A cell being typed into when Save is chosen from the menu keeps its edit
 // open (the menu takes the focus without ending it); it is ended as Enter
-// would, so the file holds what the user sees. False: a grid kept its edit
-// open (the user has been told why).
+// would, so the file holds what the user sees. A cell that refuses its text
+// keeps the edit, and nothing is saved: after the cell's own message the user
+// is told so, lest anyone leave believing the project is on disk. False: no
+// save may go on.
 static bool FinishOpenGridEdits() {
   for (QWidget* w : QApplication::allWidgets())
-    if (auto* grid = qobject_cast<FlexGrid*>(w); grid && grid->IsEditing() && !grid->FinishEdit()) return false;
+    if (auto* grid = qobject_cast<FlexGrid*>(w); grid && grid->IsEditing() && !grid->FinishEdit()) {
+      BusyPointer::RestoreAll();
+      Messages::Show(kNotSaved);
+      return false;
+    }
   return true;
 }
 
 void SaveProjectAs() {
+  // Asked before the file name, so no name is chosen for a save that cannot be.
+  if (!FinishOpenGridEdits()) return;
   FileDialogRequest request;
   request.filter = "Zelo Bridge Backwater(*.qvx)|*.qvx|All Files(*.*)|*.*";
   request.filterIndex = 1;
