@@ -77,14 +77,17 @@ std::string FieldReader::RawField() {
 
 std::string FieldReader::Text() { return Cp1252ToUtf8(RawField()); }
 
-double FieldReader::Number() {
+double FieldReader::NumberField(bool formOnly) {
   const std::string field = RawField();
   // Digit grouping belongs to typed numbers, never to a file's number fields.
   if (field.find(',') != std::string::npos) Fail(kTypeMismatch);
-  const auto value = ParseNumber(field);
+  const auto value = formOnly ? ParseNumberForm(field) : ParseNumber(field);
   if (!value) Fail(kTypeMismatch);
   return *value;
 }
+
+double FieldReader::Number() { return NumberField(false); }
+double FieldReader::NumberForm() { return NumberField(true); }
 
 int32_t FieldReader::Integer() { return ToLong(Number()); }
 

@@ -37,10 +37,15 @@ class FieldReader {
   std::string Text();
   // A number with "." as the decimal point (".5", "1E-05"); blanks around allowed.
   double Number();
+  // The same test of the field's form alone: a number written beyond a
+  // double's range ("1E999") reads as an infinite value, for the caller to
+  // refuse as a value rather than as a field without a number.
+  double NumberForm();
   // A number rounded half to even to a 32-bit whole number ("2.5" -> 2, "3.5" -> 4).
   int32_t Integer();
 
  private:
+  double NumberField(bool formOnly);
   void SkipBlanks();
   // Consumes a line end at pos_ (CR LF, LF or CR) and counts it; false when there is none.
   bool ConsumeLineEnd();

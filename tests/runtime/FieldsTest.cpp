@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <gtest/gtest.h>
@@ -115,6 +116,22 @@ TEST(FieldReader, NumbersAndWholeNumbers) {
   rt::FieldReader edge("2147483647,-2147483648");
   EXPECT_EQ(edge.Integer(), 2147483647);
   EXPECT_EQ(edge.Integer(), -2147483647 - 1);
+
+  // By its form alone a number beyond range reads as infinite; grouping and
+  // non-numbers are refused all the same.
+  rt::FieldReader form("1E999,-1D999, 12.5 ");
+  EXPECT_EQ(form.NumberForm(), HUGE_VAL);
+  EXPECT_EQ(form.NumberForm(), -HUGE_VAL);
+  EXPECT_EQ(form.NumberForm(), 12.5);
+  for (const char* field : {"\"1,500\"", "x", "\"\""}) {
+    rt::FieldReader bad(field);
+    try {
+      bad.NumberForm();
+      ADD_FAILURE() << field << ": no failure";
+    } catch (const rt::RuntimeFailure& e) {
+      EXPECT_EQ(e.number, 13) << field;
+    }
+  }
 }
 
 // The writer refuses a text the reader would refuse, before writing any of it.

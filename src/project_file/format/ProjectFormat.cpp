@@ -81,23 +81,15 @@ struct StageFailure {
 
 [[noreturn]] void Refuse(int number, int line) { throw StageFailure{number, line}; }
 
-// A number field. A number written beyond a double's range ("1E999") reads as
-// infinite, so that the record's own test refuses it as a value no control can
-// take rather than as a field that holds no number.
-double ReadNumberField(rt::FieldReader& reader) {
-  const std::string field = reader.RawField();
-  // Digit grouping belongs to typed numbers, never to a file's number fields.
-  if (field.find(',') == std::string::npos)
-    if (const auto value = rt::ParseNumberForm(field)) return *value;
-  rt::Fail(rt::kTypeMismatch);
-}
-
 void ReadFields(rt::FieldReader& reader, std::string_view shape, Record& record) {
   for (const char kind : shape) {
     switch (kind) {
       case 'T': record.fields.emplace_back(reader.Text()); break;
       case 'I': record.fields.emplace_back(reader.Integer()); break;
-      default: record.fields.emplace_back(ReadNumberField(reader)); break;
+      // A number beyond a double's range reads as infinite, so that the
+      // record's own test refuses it as a value no control can take rather
+      // than as a field that holds no number.
+      default: record.fields.emplace_back(reader.NumberForm()); break;
     }
   }
 }
