@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/FitTexts.h"
+#include "platform/FocusOrder.h"
 #include "platform/Messages.h"
 #include "platform/OnScreen.h"
 #include "platform/Services.h"
@@ -190,7 +192,14 @@ void KeepInsideWorkArea(QWidget* window) {
   if (fitted != outer) SetFrameGeometry(window, fitted);
 }
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+Form::Form(QWidget* parent) : QWidget(parent) {
+  // The control the user left the window in. A window being hidden passes the
+  // keyboard along its Tab order first: that is not the user's choice.
+  if (qApp)
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && now != this && now->isVisible() && isAncestorOf(now)) lastFocus_ = now;
+    });
+}
 Form::~Form() = default;
 
 void Form::setProgramEnding(bool ending) { gProgramEnding = ending; }
@@ -328,6 +337,7 @@ void Form::showEvent(QShowEvent* e) {
   if (!property("textsFitted").toBool()) {
     setProperty("textsFitted", true);
     FitTexts::Fit(this);
+    if (tabOrderByLayout_) FocusOrder::ByLayout(this);
   }
   ApplyMinimum();  // a top-level window has its frame only once shown
   if (isWindow()) KeepInsideWorkArea(this);
@@ -373,16 +383,33 @@ void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
 
 void Form::Display() {
   if (QMdiSubWindow* sub = SubWindow()) {
+    // Taken before the window comes up: activating it gives the keyboard to a
+    // control of the frame's own choosing.
+    const QPointer<QWidget> last = lastFocus_;
     show();
     sub->show();
     sub->raise();
     if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    QWidget* keys = nullptr;
+    if (!keyboardPlaced_) {
+      keyboardPlaced_ = true;
+      keys = FirstDataControl();
+    } else {
+      // The control that had the keyboard last, or the nearest control holding
+      // it that can still take it (a grid whose cell edit has ended).
+      for (keys = last; keys && keys != this; keys = keys->parentWidget())
+        if (keys->isVisible() && keys->isEnabled() && (keys->focusPolicy() & Qt::TabFocus)) break;
+      if (keys == this) keys = nullptr;
+    }
+    if (keys) keys->setFocus(Qt::OtherFocusReason);
   } else {
     show();
     raise();
     activateWindow();
   }
 }
+
+QWidget* Form::FirstDataControl() { return FocusOrder::FirstDataControl(this); }
 
 void Form::HideForm() {
   if (QMdiSubWindow* sub = SubWindow()) sub->hide();

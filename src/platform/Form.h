@@ -16,6 +16,7 @@
 // Closing: the user's close box only hides the window (QueryUnload's default),
 // so every control keeps its content and the menu can show it again. Unload()
 // and the program's end (setProgramEnding) close it for real.
+#include <QPointer>
 #include <QWidget>
 
 class QMdiArea;
@@ -69,8 +70,18 @@ class Form : public QWidget {
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString& caption);
 
-  // Shows the window (its MDI frame too) and brings it to the front.
+  // Shows the window (its MDI frame too) and brings it to the front. The
+  // first time, a child window gives the keyboard to its first data control,
+  // so the user can type at once; later to the control that had it last,
+  // also after the window was closed with its close box.
   void Display();
+  // The control that takes the keyboard when the window is first shown: by
+  // default its first grid that takes typing, else its first box in reading
+  // order (none: the window's own choice stands).
+  virtual QWidget* FirstDataControl();
+  // Tab goes through the data controls in reading order, then the command
+  // buttons, from the window's first showing on (once its captions are fitted).
+  void setTabOrderByLayout(bool on) { tabOrderByLayout_ = on; }
   // Hides the window (and its MDI frame).
   void HideForm();
   bool IsShown() const;
@@ -106,4 +117,7 @@ class Form : public QWidget {
   double minWidth_ = 0, minHeight_ = 0;
   bool unloading_ = false;
   bool enforcing_ = false;
+  bool tabOrderByLayout_ = false;
+  bool keyboardPlaced_ = false;
+  QPointer<QWidget> lastFocus_;
 };

@@ -2,6 +2,7 @@
 // being typed into ends the edit into its cell, and the next keys go to the
 // control the user clicked.
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,8 +11,10 @@
 #include "DisplayFixture.h"
 #include "project_file/FileHandling.h"
 #include "windows/backwater/frmBackWater.h"
+#include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"
 #include "windows/input/frmOverFlowProfile.h"
+#include "windows/input/frmUSGSLara1987.h"
 #include "windows/input/frmXSectionData.h"
 #include "windows/scour/frmScour.h"
 #include "windows/valley/frmFloodWay.h"
@@ -157,6 +160,50 @@ TEST_F(FocusTest, ASlowClickAfterARefusedEntryDoesNothingUntilTheButtonIsUp) {
     EXPECT_EQ(gridClicks, 1) << "the next click is a click again";
     EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(5L, 2L));
   }
+}
+
+// Choosing a window from the menu with the mouse and typing at once: the keys
+// go into its point grid, or its first box where it has no grid that takes
+// typing; after it has been used, and closed with its close box, into the
+// control that had them last.
+TEST_F(FocusTest, TypingAfterChoosingAWindowGoesIntoItsFirstDataControl) {
+  frmXSectionData* valley = frmXSectionData::Instance();
+  frmBridgeXSection* bridge = frmBridgeXSection::Instance();
+  frmBridgeRiverValley* brv = frmBridgeRiverValley::Instance();
+  frmUSGSLara1987* lara = frmUSGSLara1987::Instance();
+  frmBackWater* bw = frmBackWater::Instance();
+  const struct {
+    QMenu* menu;
+    QAction* item;
+    Form* window;
+    std::function<std::string()> typed;
+  } cases[] = {
+      {main->mnuValley, main->mnuValleyCrossSection, valley, [&] { return valley->grdXSection->EditText(); }},
+      {main->mnuBridgeRiverValleyDropDown, main->mnuGeometryBridgeXSec, bridge,
+       [&] { return bridge->grdBridgeXSection->EditText(); }},
+      {main->mnuBridgeRiverValleyDropDown, main->mnuBridgeRiverValley, brv,
+       [&] { return brv->txtBridgeRiverAngle->text().toStdString(); }},
+      {main->mnuDesignQs, main->mnuDesignQsLara1987, lara, [&] { return lara->TxtDA[0]->text().toStdString(); }},
+      {main->mnuSurvey, main->mnuComputeBackwaterNoOverTopping, bw, [&] { return bw->grdDesignQs->EditText(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window->Caption().toStdString());
+    ChooseMenu(c.menu, c.item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.window->IsShown(); }, 2000));
+    Type("5");
+    EXPECT_EQ(c.typed(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  }
+  ChooseMenu(main->mnuValley, main->mnuValleyCrossSection);
+  ClickOn(valley->txtValleyOverBanks[1]);
+  Type("8");
+  valley->SubWindow()->close();  // its close box hides it
+  ASSERT_FALSE(valley->IsShown());
+  ChooseMenu(main->mnuBridgeRiverValleyDropDown, main->mnuSurveyCrossSection);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return valley->IsShown(); }, 2000));
+  Type("2");
+  EXPECT_EQ(valley->txtValleyOverBanks[1]->text(), "82");
+  EXPECT_FALSE(valley->grdXSection->IsEditing());
 }
 
 TEST_F(FocusTest, AWindowChosenFromTheMenuWhileEditingGetsTheKeys) {

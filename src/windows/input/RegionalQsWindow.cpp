@@ -26,6 +26,7 @@ constexpr double kLabelLeft = 315, kUnitLeft = 3600;
 }  // namespace
 
 RegionalQsWindow::RegionalQsWindow(const QString& caption, const Layout& layout, QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   kit::ApplyWindowFont(this);
   setCaption(caption);
 
@@ -125,12 +126,7 @@ void RegionalQsWindow::Initialize() {
   setTop(200);
 }
 
-void RegionalQsWindow::Form_GotFocus() {
-  try {
-    if (!TxtDA.empty()) TxtDA.front()->setFocus();
-  } catch (...) {
-  }
-}
+QWidget* RegionalQsWindow::FirstDataControl() { return TxtDA.empty() ? nullptr : TxtDA.front(); }
 
 void RegionalQsWindow::ClearResults() {
   FlexGrid& g = *grdQs;

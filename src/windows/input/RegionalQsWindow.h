@@ -40,8 +40,8 @@ class RegionalQsWindow : public Form {
   // Once at start-up: Frame1 to (0, 0), the minimum size from it, the grid,
   // exactly the minimum size, at (200, 200).
   void Initialize();
-  // Moves the focus to the first area box (a failure is ignored).
-  void Form_GotFocus();
+  // The keyboard goes to the first area box when the window comes up.
+  QWidget* FirstDataControl() override;
 
   // Controls (the project file, the copy dialog and the reports read them).
   QGroupBox* Frame1;

@@ -44,6 +44,7 @@ std::string frmBridgeRiverValley::SkewInstruction() {
 }
 
 frmBridgeRiverValley::frmBridgeRiverValley(QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   setObjectName("frmBridgeRiverValley");
   kit::ApplyWindowFont(this);
   setCaption("Bridge-River-Valley Relationship");

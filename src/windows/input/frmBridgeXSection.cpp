@@ -31,6 +31,7 @@ constexpr long kGridRows = 51;
 frmBridgeXSection* frmBridgeXSection::Instance() { return gInstance; }
 
 frmBridgeXSection::frmBridgeXSection(QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   setObjectName("frmBridgeXSection");
   kit::ApplyWindowFont(this);
   setCaption("Bridge Cross-Section");

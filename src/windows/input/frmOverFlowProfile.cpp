@@ -30,6 +30,7 @@ constexpr double kMinHeight = 5490;
 frmOverFlowProfile* frmOverFlowProfile::Instance() { return gInstance; }
 
 frmOverFlowProfile::frmOverFlowProfile(QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   setObjectName("frmOverFlowProfile");
   kit::ApplyWindowFont(this);
   setCaption("Road Grade Profiles for Overflow");

@@ -49,6 +49,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 frmPiers* frmPiers::Instance() { return gInstance; }
 
 frmPiers::frmPiers(QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   setObjectName("frmPiers");
   kit::ApplyWindowFont(this);
   setCaption("Piers");

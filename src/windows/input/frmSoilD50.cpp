@@ -35,6 +35,7 @@ frmSoilD50& frmSoilD50::Load(QMdiArea* area) {
 }
 
 frmSoilD50::frmSoilD50(QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   setObjectName("frmSoilD50");
   kit::ApplyWindowFont(this);
   kit::SetFont(this, 12);

@@ -29,6 +29,7 @@ constexpr long kGridRows = 51;
 frmXSectionData* frmXSectionData::Instance() { return gInstance; }
 
 frmXSectionData::frmXSectionData(QWidget* parent) : Form(parent) {
+  setTabOrderByLayout(true);
   setObjectName("frmXSectionData");
   kit::ApplyWindowFont(this);
   setCaption("Valley Cross-Section");
