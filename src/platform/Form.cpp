@@ -39,27 +39,13 @@ double CappedMinimum(double minimum, int roomPixels, bool x) {
 }  // namespace
 
 namespace {
-// The frame the window system reported for a window, kept for the times it is
-// hidden again (a hidden window without a frame reports none).
-const char* const kKnownFrame = "zbbKnownFrameMargins";
+class FrameKeeper;
 
 // The window system's frame margins of a window, when it has told them: a
 // framed window reports its frame; a window that is shown without a frame
-// (no window manager) has none.
-bool KnownFrameMargins(const QWidget* w, QMargins& m) {
-  if (QWindow* h = w->windowHandle()) {
-    const QMargins live = h->frameMargins();
-    if (!live.isNull() || h->isExposed()) {
-      const_cast<QWidget*>(w)->setProperty(kKnownFrame, QVariant::fromValue(live));
-      m = live;
-      return true;
-    }
-  }
-  const QVariant kept = w->property(kKnownFrame);
-  if (!kept.isValid()) return false;
-  m = kept.value<QMargins>();
-  return true;
-}
+// (no window manager) has none; a window hidden again has the frame its
+// keeper saw last (a hidden window reports none).
+bool KnownFrameMargins(const QWidget* w, QMargins& m);
 
 void ApplyFrame(QWidget* w, const QRect& outer, const QMargins& m) {
   const QRect client = ClientForFrame(outer, m);
@@ -69,12 +55,14 @@ void ApplyFrame(QWidget* w, const QRect& outer, const QMargins& m) {
 
 // Keeps a top-level window's frame where the program put it: the frame
 // rectangle last given (or reached by the user) stays the window's once the
-// window system reports a frame other than the one assumed.
+// window system reports a frame other than the one assumed. It also notes the
+// frame the window system reports, for the times the window is hidden.
 class FrameKeeper : public QObject {
  public:
   explicit FrameKeeper(QWidget* w) : QObject(w), w_(w) {
     setObjectName("FrameKeeper");
     w->installEventFilter(this);
+    Watch();
   }
   static FrameKeeper* Of(const QWidget* w) { return w->findChild<FrameKeeper*>("FrameKeeper", Qt::FindDirectChildrenOnly); }
   static FrameKeeper* For(QWidget* w) {
@@ -87,15 +75,27 @@ class FrameKeeper : public QObject {
     Watch();
   }
   QRect Outer() const { return outer_; }
+  bool SawFrame(QMargins& m) const {
+    if (seen_) m = seenFrame_;
+    return seen_;
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
-      case QEvent::Show:
       case QEvent::Move:
       case QEvent::Resize:
+        // Sent while the window is still hidden, these are changes made since
+        // it was last shown: one the program made other than through the kept
+        // rectangle is the window's geometry from now on.
+        if (!w_->isVisible() && !applying_ && !outer_.isNull() &&
+            (w_->pos() != outer_.topLeft() || w_->size() != ClientForFrame(outer_, assumed_).size()))
+          outer_ = QRect();
+        [[fallthrough]];
+      case QEvent::Show:
       case QEvent::Expose:
         Watch();
+        Note();
         Check();
         break;
       default: break;
@@ -109,6 +109,15 @@ class FrameKeeper : public QObject {
     if (h && h != watched_) {
       h->installEventFilter(this);
       watched_ = h;
+    }
+  }
+  void Note() {
+    if (QWindow* h = w_->windowHandle()) {
+      const QMargins live = h->frameMargins();
+      if (!live.isNull() || h->isExposed()) {
+        seenFrame_ = live;
+        seen_ = true;
+      }
     }
   }
   void Check() {
@@ -132,8 +141,22 @@ class FrameKeeper : public QObject {
   QPointer<QWindow> watched_;
   QRect outer_;
   QMargins assumed_;
+  QMargins seenFrame_;
+  bool seen_ = false;
   bool applying_ = false;
 };
+
+bool KnownFrameMargins(const QWidget* w, QMargins& m) {
+  if (QWindow* h = w->windowHandle()) {
+    const QMargins live = h->frameMargins();
+    if (!live.isNull() || h->isExposed()) {
+      m = live;
+      return true;
+    }
+  }
+  const FrameKeeper* k = FrameKeeper::Of(w);
+  return k && k->SawFrame(m);
+}
 }  // namespace
 
 QMargins EstimatedFrameMargins(const QWidget* window) {
@@ -177,6 +200,7 @@ void SetFrameGeometry(QWidget* window, const QRect& outer) {
 }
 
 void KeepInsideWorkArea(QWidget* window) {
+  FrameKeeper::For(window);  // its frame, once seen, stays known while it is hidden again
   const TwipsRect wa = WorkArea();
   const QRect area(Twips::ToPixelsX(wa.left), Twips::ToPixelsY(wa.top), Twips::ToPixelsX(wa.width),
                    Twips::ToPixelsY(wa.height));

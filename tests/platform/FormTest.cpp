@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/FlexGrid.h"
 #include "platform/OnScreen.h"
 #include "platform/Services.h"
@@ -172,6 +174,31 @@ TEST(Form, TopLevelWindowKeepsItsOuterSizeOnceTheFrameIsKnown) {
   EXPECT_EQ(f.size(), outer.marginsRemoved(f.windowHandle()->frameMargins()).size());
   EXPECT_NEAR(f.Width(), 23800, 15);
   EXPECT_NEAR(f.ScaleHeight(), Twips::FromPixelsY(f.height()), 1);
+}
+
+// Given a frame rectangle, then moved or resized the plain way while still
+// hidden, a window shows where and as large as it was asked last: move() puts
+// the frame's corner, resize() sizes the inside, setGeometry() places the inside.
+TEST(Form, APlainChangeWhileHiddenOutlastsTheFrameGivenBefore) {
+  struct Case {
+    const char* what;
+    std::function<void(QWidget&)> change;
+    std::function<QRect(const QWidget&)> asked;
+  } cases[] = {
+      {"resized", [](QWidget& w) { w.resize(500, 300); }, [](const QWidget& w) { return QRect(w.pos(), w.size()); }},
+      {"moved", [](QWidget& w) { w.move(80, 90); }, [](const QWidget& w) { return QRect(w.pos(), w.size()); }},
+      {"placed", [](QWidget& w) { w.setGeometry(120, 140, 450, 250); }, [](const QWidget& w) { return w.geometry(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget w;
+    SetFrameGeometry(&w, QRect(50, 60, 600, 400));
+    c.change(w);
+    const QRect asked = c.asked(w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(c.asked(w), asked);
+  }
 }
 
 TEST(Form, TopLevelCloseBoxHides) {
