@@ -33,6 +33,11 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle("Zelo Bridge Backwater");
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
+  // A child window that reaches past the client area (the main window made
+  // smaller than it) scrolls into reach. This also keeps the child windows'
+  // minimum sizes out of the main window's own.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   unloadAllWindows = [this] { UnloadAll(); };
 

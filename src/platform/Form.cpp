@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/FitTexts.h"
 #include "platform/FocusOrder.h"
@@ -30,6 +32,23 @@ QRect Room(const Form* f) {
   return QRect(Twips::ToPixelsX(wa.left), Twips::ToPixelsY(wa.top), Twips::ToPixelsX(wa.width),
                Twips::ToPixelsY(wa.height));
 }
+
+// Runs a function after every resize of a widget, for as long as its owner lives.
+class OnResize : public QObject {
+ public:
+  OnResize(QWidget* watched, QObject* owner, std::function<void()> f) : QObject(owner), f_(std::move(f)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) f_();
+    return false;
+  }
+
+ private:
+  std::function<void()> f_;
+};
 
 // A minimum size never pushes a window past its room.
 double CappedMinimum(double minimum, int roomPixels, bool x) {
@@ -234,6 +253,8 @@ QMdiSubWindow* Form::AttachToMdi(QMdiArea* area) {
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->installEventFilter(this);
   sub->hide();
+  // The minimum in force follows the room the client area gives.
+  new OnResize(area->viewport(), this, [this] { ApplyMinimum(); });
   SyncFrame();
   if (minWidth_ > 0 || minHeight_ > 0) setMinimumSizeTwips(minWidth_, minHeight_);
   return sub;
@@ -365,6 +386,18 @@ void Form::showEvent(QShowEvent* e) {
   }
   ApplyMinimum();  // a top-level window has its frame only once shown
   if (isWindow()) KeepInsideWorkArea(this);
+  else PlaceInClientArea();
+}
+
+// A child window is sized and centred while hidden, on a client area that may
+// have changed by the time it shows (the main window has its real frame only
+// once shown, and the user may resize it): placed again on the area as it is.
+// From its first showing on, its size and place are the user's.
+void Form::PlaceInClientArea() {
+  QMdiSubWindow* sub = SubWindow();
+  if (!sub || !sub->mdiArea() || placedFor_.isEmpty()) return;
+  const QSize placedFor = std::exchange(placedFor_, QSize());
+  if (sub->mdiArea()->viewport()->size() != placedFor) SizeToMdiClient();
 }
 
 void Form::EnforceMinimum() {
@@ -383,6 +416,7 @@ void Form::SizeToMdiClient() {
   QMdiSubWindow* sub = SubWindow();
   if (!sub || !sub->mdiArea()) return;
   const QWidget* client = sub->mdiArea()->viewport();
+  ApplyMinimum();  // capped by the area as it is now
   const double cw = Twips::FromPixelsX(client->width());
   const double ch = Twips::FromPixelsY(client->height());
   setWidth(cw - 200);
@@ -390,6 +424,7 @@ void Form::SizeToMdiClient() {
   EnforceMinimum();
   setLeft(std::max(0.0, (cw - Width()) / 2));
   setTop(std::max(0.0, (ch - Height()) / 2));
+  placedFor_ = sub->isVisible() ? QSize() : client->size();
 }
 
 void Form::SizeToWorkArea() {

@@ -62,7 +62,9 @@ class Form : public QWidget {
   void setMinimumSizeTwips(double width, double height);
 
   // Child windows: width and height of the main client area less 200 twips,
-  // then centred: left = (client width - width) / 2, top likewise.
+  // then centred: left = (client width - width) / 2, top likewise. Done while
+  // the window is hidden, it is done again when the window first shows if the
+  // client area has another size by then.
   void SizeToMdiClient();
   // Top-level plot windows: minimum 6870 x 6495, work area less 200, at work area + 100.
   void SizeToWorkArea();
@@ -114,7 +116,9 @@ class Form : public QWidget {
   QRect Outer() const;  // pixels
   void setOuter(const QRect& outer);
   void SyncFrame() const;  // the minimum as Qt's, less the frame known now
+  void PlaceInClientArea();
   double minWidth_ = 0, minHeight_ = 0;
+  QSize placedFor_;  // the client area a hidden child window was sized on, until it shows
   bool unloading_ = false;
   bool enforcing_ = false;
   bool tabOrderByLayout_ = false;

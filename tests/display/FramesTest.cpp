@@ -1,5 +1,8 @@
 // Windows framed by a real window manager: the outer frame, title bar and
-// borders included, lies on the screen.
+// borders included, lies on the screen, and a child window's frame lies in the
+// main window's client area. Run on a 1600 x 1000 and on a 1366 x 768 screen.
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "DisplayFixture.h"
@@ -37,7 +40,9 @@ QRect SettledFrame(QWidget* w) {
   return last;
 }
 
-TEST_F(DisplayTest, TheMainWindowsFrameIsTheWorkAreaLess200Twips) {
+class FramesTest : public DisplayTest {};
+
+TEST_F(FramesTest, TheMainWindowsFrameIsTheWorkAreaLess200Twips) {
   const QRect frame = SettledFrame(main);
   EXPECT_FALSE(main->windowHandle()->frameMargins().isNull()) << "the window manager framed it";
   const QRect expected(Twips::ToPixelsX(100), Twips::ToPixelsY(100), Screen().width() - Twips::ToPixelsX(200),
@@ -49,7 +54,7 @@ TEST_F(DisplayTest, TheMainWindowsFrameIsTheWorkAreaLess200Twips) {
   EXPECT_NEAR(frame.bottom(), expected.bottom(), 1);
 }
 
-TEST_F(DisplayTest, PlotWindowsShowTheirWholeFrameAndPlotOnTheScreen) {
+TEST_F(FramesTest, PlotWindowsShowTheirWholeFrameAndPlotOnTheScreen) {
   PlotWindowFrame* windows[] = {&frmBWBridgePlot::Load(main), &frmBWOTBridgeValleyPlot::Load(main),
                                 &frmRoadGradeOTPlot::Load(main), &frmFloodwayPlot::Load(main)};
   for (PlotWindowFrame* w : windows) {
@@ -63,6 +68,53 @@ TEST_F(DisplayTest, PlotWindowsShowTheirWholeFrameAndPlotOnTheScreen) {
     EXPECT_NEAR(frame.height(), Screen().height() - Twips::ToPixelsY(200), 1);
     w->HideForm();
   }
+}
+
+// Each child window as its menu item first shows it, once the window manager
+// has framed the main window: its frame, title bar and borders included, lies
+// in the client area, so nothing needs scrolling.
+TEST_F(FramesTest, ChildWindowsAsFirstShownLieInsideTheClientArea) {
+  SettledFrame(main);
+  main->bScourWarningShown = true;  // no notice over the scour windows
+  QWidget* client = main->mdiArea()->viewport();
+  QAction* items[] = {main->mnuSiteIdentification, main->mnuDesignQsLara1987, main->mnuDesignQsEash2001,
+                      main->mnuValleyCrossSection, main->mnuValleyRatingCurve1, main->mnuValleyQStageCalcs,
+                      main->mnuValleyFloodway, main->mnuGeometryBridgeXSec, main->mnuBridgePiers,
+                      main->mnuBridgeRiverValley, main->mnuRoadwayProfile, main->mnuComputeBackwaterNoOverTopping,
+                      main->mnuComputeBackwaterWithOverTopping, main->mnuClearWaterD50, main->mnuBridgeScour,
+                      main->mnuScourOT};
+  for (QAction* item : items) {
+    SCOPED_TRACE(item->text().toStdString());
+    item->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = main->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(client->rect().contains(sub->geometry()))
+        << "frame " << Text(sub->geometry()) << " in " << Text(client->rect());
+    sub->hide();
+  }
+}
+
+// A child window keeps its size when the main window is made narrower; the
+// client area then scrolls, so its right border and title-bar buttons can be
+// brought into view.
+TEST_F(FramesTest, AChildWindowWiderThanTheClientAreaScrollsIntoReach) {
+  SettledFrame(main);
+  main->mnuValleyCrossSection->trigger();
+  QApplication::processEvents();
+  QMdiSubWindow* sub = main->mdiArea()->activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  QWidget* client = main->mdiArea()->viewport();
+  const int width = sub->width();
+  main->resize(width / 2, main->height());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->width() <= width / 2; }, 5000));
+  EXPECT_EQ(sub->width(), width);
+  QScrollBar* bar = main->mdiArea()->horizontalScrollBar();
+  ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 2000)) << "the client area shows a scroll bar";
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  EXPECT_TRUE(client->rect().contains(sub->geometry().topRight()))
+      << "frame " << Text(sub->geometry()) << " in " << Text(client->rect());
 }
 
 }  // namespace

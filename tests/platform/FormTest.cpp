@@ -59,6 +59,33 @@ TEST(Form, ChildWindowIsSizedToTheClientAreaLess200AndCentred) {
   EXPECT_DOUBLE_EQ(m.form->BorderHeight(), bh);
 }
 
+// Sized while hidden on a client area that has changed by the time it shows
+// (the main window framed, or resized by the user), a child window takes the
+// area as it is when first shown; from then on its size is the user's. Its
+// minimum never exceeds the area.
+TEST(Form, AChildWindowFirstShownFitsTheClientAreaAsItIsThen) {
+  Mdi m;
+  QWidget* client = m.area.viewport();
+  QMdiSubWindow* sub = m.form->SubWindow();
+  m.form->SizeToMdiClient();
+  m.area.resize(900, 600);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->height() <= 600; }));
+  m.form->Display();
+  EXPECT_TRUE(client->rect().contains(sub->geometry()));
+  EXPECT_NEAR(m.form->Height(), Twips::FromPixelsY(client->height()) - 200, 15);
+
+  sub->resize(600, 400);
+  m.form->HideForm();
+  m.area.resize(1000, 700);
+  m.form->Display();
+  EXPECT_EQ(sub->size(), QSize(600, 400));
+
+  m.area.resize(400, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->height() <= 300; }));
+  EXPECT_LE(sub->minimumWidth(), client->width());
+  EXPECT_LE(sub->minimumHeight(), client->height());
+}
+
 TEST(Form, ResizingBelowTheMinimumSnapsBack) {
   Mdi m;
   m.form->Display();
