@@ -382,6 +382,10 @@ void Form::showEvent(QShowEvent* e) {
   if (!property("textsFitted").toBool()) {
     setProperty("textsFitted", true);
     FitTexts::Fit(this);
+    // Fitting may have grown the window to hold what it moved down or right;
+    // an MDI frame does not follow its content, so the content goes back to
+    // the frame's inner size and the resize handler stretches it again there.
+    if (QMdiSubWindow* sub = SubWindow(); sub && geometry() != sub->contentsRect()) setGeometry(sub->contentsRect());
     if (tabOrderByLayout_) FocusOrder::ByLayout(this);
   }
   ApplyMinimum();  // a top-level window has its frame only once shown
