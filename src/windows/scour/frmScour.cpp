@@ -578,10 +578,15 @@ void frmScour::cmdComputeBackwaters_Click() {
       app::ErrorStyle::kNumberFirst,
       [this] {
         // The previous results are gone from here on, whatever happens next.
+        // The rebuilt grids are sized as a new project sizes them, so a
+        // refused compute leaves them as the user first saw them, never with
+        // a caption column measured in another font inside an old grid's size.
         InitializeBWColsGrid();
         ClearGeneralInfoGrid();
         InitializefgScourSummaryResults();
+        SizeScourSummaryResultsGrid();
         InitializePierCoeffsGrid();
+        SizePierCoeffsGrid();
         if (ClearWaterD50Error()) return;
 
         std::optional<BusyPointer> busy(std::in_place, this);
