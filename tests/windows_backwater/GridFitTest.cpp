@@ -9,7 +9,7 @@
 #include "BackwaterOTFixture.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
-#include "windows/backwater/GridFit.h"
+#include "windows/GridFit.h"
 
 namespace {
 

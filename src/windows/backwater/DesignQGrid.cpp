@@ -7,7 +7,7 @@
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
 #include "runtime/Text.h"
-#include "windows/backwater/GridFit.h"
+#include "windows/GridFit.h"
 #include "windows/input/InputGridEdit.h"
 #include "windows/input/InputWindowKit.h"
 

@@ -23,7 +23,6 @@
 #include "runtime/Text.h"
 #include "windows/backwater/BackwaterOTPass.h"
 #include "windows/backwater/DesignQGrid.h"
-#include "windows/backwater/GridFit.h"
 #include "windows/backwater/ResultsGrid.h"
 #include "windows/backwater/frmBWOTBridgePlot.h"
 #include "windows/backwater/frmBWOTBridgeValleyPlot.h"
@@ -31,6 +30,7 @@
 #include "windows/backwater/frmBackWater.h"
 #include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/backwater/frmRoadGradeOTPlot.h"
+#include "windows/GridFit.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmOverFlowProfile.h"
 

@@ -13,7 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 #include "runtime/NumText.h"
-#include "windows/backwater/GridFit.h"
+#include "windows/GridFit.h"
 #include "windows/input/InputGridEdit.h"
 #include "windows/input/InputWindowKit.h"
 

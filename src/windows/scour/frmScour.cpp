@@ -39,7 +39,7 @@
 #include "runtime/Text.h"
 #include "windows/backwater/DesignQGrid.h"
 #include "windows/backwater/frmCopyDesignQs.h"
-#include "windows/backwater/GridFit.h"
+#include "windows/GridFit.h"
 #include "windows/input/InputWindowKit.h"
 #include "windows/input/frmBridgeRiverValley.h"
 #include "windows/input/frmBridgeXSection.h"

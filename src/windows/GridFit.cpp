@@ -1,4 +1,4 @@
-#include "windows/backwater/GridFit.h"
+#include "windows/GridFit.h"
 
 #include <QScrollBar>
 #include <algorithm>
