@@ -1,10 +1,13 @@
 #include "platform/FitTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "platform/FlexGrid.h"
@@ -80,7 +84,12 @@ std::optional<Space> Measure(const QWidget* w) {
     else
       return std::nullopt;
     const QRect cr = b->style()->subElementRect(contents, &opt, b);
-    const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    // A push button's text keeps the style's button margin, shared between its
+    // two sides, as the style's own size for the button does: a text that
+    // reaches its edges reads as crammed into the button, though none is cut.
+    if (contents == QStyle::SE_PushButtonContents)
+      text.rwidth() += b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
     // The box outside the contents rectangle stays as it is when the box grows.
     return Space{text + (b->size() - cr.size()), b->size()};
   }
@@ -244,15 +253,46 @@ QRect Ink(const QWidget* w) {
   return text.intersected(l->rect()).translated(l->pos());
 }
 
+// The pixels a text keeps clear of the control beside it on its line. With
+// less it reads as running into it: a box's light border shows as little more
+// than the gap before it.
+constexpr int kTextGap = 5;
+
+// A text (or a control beside one) nearer than kTextGap to the other on its line.
+bool TooClose(const QRect& a, const QRect& b) { return a.adjusted(-kTextGap, 0, kTextGap, 0).intersects(b); }
+
 // Two controls crowd each other when what they show overlaps, or when a text
-// touches the control beside it (it reads as running into it). Two boxes that
-// share one line of pixels along an edge are laid edge to edge by design.
+// comes so near the control beside it that it reads as running into it. Two
+// boxes that share one line of pixels along an edge are laid edge to edge by
+// design.
 bool Clash(const QWidget* a, const QWidget* b) {
   const QRect ia = Ink(a), ib = Ink(b);
   if (ia.isEmpty() || ib.isEmpty()) return false;
-  if (BareLabel(a) || BareLabel(b)) return ia.adjusted(-1, 0, 1, 0).intersects(ib);
+  if (BareLabel(a) || BareLabel(b)) return TooClose(ia, ib);
   const QRect both = ia & ib;
   return both.width() > 1 && both.height() > 1;
+}
+
+// Boxes that take typed or chosen values, the ones a window lines up in columns.
+bool EntryBox(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// Two entry boxes on neighbouring lines, one under the other (sharing at most a
+// line of pixels), stand in one column: left edges a few pixels apart are a
+// slip of the layout that the eye catches, never a design.
+constexpr int kOutOfLine = 4;
+
+bool Stacked(const QRect& a, const QRect& b) {
+  const int apart = std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom()) - 1;
+  return apart >= -1 && apart < std::max(a.height(), b.height());
+}
+
+bool OutOfLine(const QWidget* a, const QWidget* b) {
+  if (!EntryBox(a) || !EntryBox(b)) return false;
+  const int off = std::abs(a->x() - b->x());
+  return off > 0 && off <= kOutOfLine && Stacked(a->geometry(), b->geometry());
 }
 
 void CrowdedIn(const QWidget* c, const QWidget* root, std::vector<std::string>& out) {
@@ -269,9 +309,11 @@ void CrowdedIn(const QWidget* c, const QWidget* root, std::vector<std::string>& 
     if (!tabs && !ink.isEmpty() && !room.contains(ink))
       out.push_back((at + "crosses the border of " + ControlName(c)).toStdString());
     if (!tabs)
-      for (size_t j = i + 1; j < shown.size(); ++j)
-        if (Clash(w, shown[j]))
-          out.push_back((at + "overlaps " + ControlName(shown[j])).toStdString());
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        if (Clash(w, shown[j])) out.push_back((at + "overlaps " + ControlName(shown[j])).toStdString());
+        if (OutOfLine(w, shown[j]))
+          out.push_back((at + "out of line with " + ControlName(shown[j])).toStdString());
+      }
     if (HoldsControls(w, root)) CrowdedIn(w, root, out);
   }
 }
@@ -289,11 +331,13 @@ std::vector<QWidget*> Siblings(QWidget* w) {
   return out;
 }
 
-// Other controls that the grown rectangle would newly cover.
+// Other controls that the grown rectangle would newly cover, or come nearer
+// to on its line than a text keeps from its neighbours: a control that grows
+// up to the one beside it leaves the two reading as one.
 std::vector<QWidget*> Hit(QWidget* w, const QRect& from, const QRect& to) {
   std::vector<QWidget*> out;
   for (QWidget* s : Siblings(w))
-    if (s->geometry().intersects(to) && !s->geometry().intersects(from)) out.push_back(s);
+    if (TooClose(to, s->geometry()) && !TooClose(from, s->geometry())) out.push_back(s);
   return out;
 }
 
@@ -387,19 +431,23 @@ void FitOne(QWidget* w, const Space& f, QWidget* root) {
 // below it (a caption whose words wrap to more lines than designed) makes room
 // as a designer inserts space: what lies below moves down.
 void KeepClear(QLabel* l, QWidget* root) {
-  constexpr int kGap = 3;  // pixels left clear between a text and the control it ran into
   QWidget* parent = l->parentWidget();
   for (QWidget* s : Siblings(l)) {
     const QRect ink = Ink(l), other = Ink(s);
-    if (ink.isEmpty() || other.isEmpty() || !ink.adjusted(-1, 0, 1, 0).intersects(other)) continue;
-    const int across = ink.right() + 1 - other.left();
+    if (ink.isEmpty() || other.isEmpty() || !TooClose(ink, other)) continue;
+    // How far the text reaches into the other control, or short of the gap it keeps.
+    const bool onRight = other.left() > ink.left();
+    const int across = onRight ? ink.right() + 1 - other.left() : other.right() + 1 - ink.left();
     const int down = std::min(ink.bottom(), other.bottom()) + 1 - std::max(ink.top(), other.top());
-    if (other.left() > ink.left() && across <= down) {
-      const int dx = across + kGap;
-      const QRect moved = ink.translated(-dx, 0);
-      bool clear = Room(parent).contains(moved);
-      for (QWidget* t : Siblings(l)) clear = clear && !(Ink(t) & moved.adjusted(-1, 0, 1, 0)).isValid();
-      if (clear) l->move(l->x() - dx, l->y());
+    if (across <= down) {
+      // A text after a box on its line moves right, one before it left.
+      const int dx = (across + kTextGap) * (onRight ? -1 : 1);
+      const QRect moved = ink.translated(dx, 0);
+      // Only the sides of the room count: a frame moves its contents down under its title later.
+      const QRect room = Room(parent);
+      bool clear = moved.left() >= room.left() && moved.right() <= room.right();
+      for (QWidget* t : Siblings(l)) clear = clear && !(Ink(t).isValid() && TooClose(moved, Ink(t)));
+      if (clear) l->move(l->x() + dx, l->y());
     } else if (other.top() > ink.top()) {
       const QRect before = l->geometry();
       l->setGeometry(before.adjusted(0, 0, 0, ink.bottom() + 1 - other.top()));
@@ -407,6 +455,39 @@ void KeepClear(QLabel* l, QWidget* root) {
       l->setGeometry(before);
     }
   }
+}
+
+// Entry boxes out of line with the column they stand in move into it: each
+// pair found out of line, the box that fewer of its neighbours line up with
+// moves to the other's left edge (the lower one, when as many line up with
+// each), unless it would run into a control there.
+void LineUp(QWidget* container, const std::function<bool(QWidget*)>& placed) {
+  std::vector<QWidget*> boxes;
+  for (QObject* o : container->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && EntryBox(w) && placed(w)) boxes.push_back(w);
+  std::stable_sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+  const auto inLine = [&](QWidget* b) {
+    return std::count_if(boxes.begin(), boxes.end(), [b](QWidget* o) {
+      return o != b && o->x() == b->x() && Stacked(o->geometry(), b->geometry());
+    });
+  };
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      if (!OutOfLine(boxes[i], boxes[j])) continue;
+      const bool lowerMoves = inLine(boxes[j]) <= inLine(boxes[i]);
+      QWidget* mover = lowerMoves ? boxes[j] : boxes[i];
+      QWidget* anchor = lowerMoves ? boxes[i] : boxes[j];
+      const QPoint from = mover->pos();
+      std::vector<QWidget*> clashing;
+      for (QWidget* s : Siblings(mover))
+        if (Clash(mover, s)) clashing.push_back(s);
+      mover->move(anchor->x(), from.y());
+      const QRect room = Room(container), now = mover->geometry();
+      bool clear = now.left() >= room.left() && now.right() <= room.right();
+      for (QWidget* s : Siblings(mover))
+        clear = clear && (!Clash(mover, s) || std::find(clashing.begin(), clashing.end(), s) != clashing.end());
+      if (!clear) mover->move(from);
+    }
 }
 
 // A frame holds its controls inside the room its style gives them. Laid out
@@ -480,9 +561,11 @@ void Fit(QWidget* root) {
   }
   // Then every text keeps clear of its neighbours, and every frame holds what
   // it contains, the innermost first.
-  const auto placed = [root](QWidget* w) {
+  const std::function<bool(QWidget*)> placed = [root](QWidget* w) {
     return Shown(w, root) && !(w->parentWidget() && w->parentWidget()->layout());
   };
+  for (QWidget* w : Controls(root))
+    if (w == root || (HoldsControls(w, root) && placed(w))) LineUp(w, placed);
   for (QWidget* w : Controls(root))
     if (auto* l = qobject_cast<QLabel*>(w); l && w != root && BareLabel(l) && placed(l)) KeepClear(l, root);
   const std::vector<QWidget*> all = Controls(root);

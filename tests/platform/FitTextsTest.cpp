@@ -1,12 +1,15 @@
 // The crowding walk lists a control over another or across the border of the
-// frame it lies in, and nothing laid out by design; the fit mends a designed
-// layout that the style's frames or the face's wider texts crowd.
+// frame it lies in, a text too near the control beside it, a button its text
+// fills and a box out of line with its column, and nothing laid out by
+// design; the fit mends a designed layout that the style's frames or the
+// face's wider texts crowd.
 #include "platform/FitTexts.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -33,10 +36,20 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QRect& r) {
 // The right edge of a label's text.
 int TextEnd(const QLabel* l) { return l->x() + l->fontMetrics().horizontalAdvance(l->text()); }
 
+// The style's margin inside a push button, shared by the two sides of its text.
+int ButtonMargin(const QPushButton* b) { return b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b); }
+
+// All the walk lists: crowded controls, then cut captions.
+std::vector<std::string> Listed(const QWidget* w) {
+  std::vector<std::string> out = FitTexts::Crowded(w);
+  for (const std::string& c : FitTexts::ClippedTexts(w)) out.push_back(c);
+  return out;
+}
+
 struct Layout {
   const char* name;
   std::function<void(QWidget&)> build;
-  std::vector<std::string> listed;
+  std::vector<std::string> listed;  // each line as it begins (a cut caption's sizes follow)
 };
 
 class Crowded : public ::testing::TestWithParam<Layout> {};
@@ -46,7 +59,9 @@ TEST_P(Crowded, ListsWhatIsCrowdedAndNothingLaidOutByDesign) {
   window.setObjectName("W");
   window.resize(400, 300);
   GetParam().build(window);
-  EXPECT_EQ(FitTexts::Crowded(&window), GetParam().listed);
+  const std::vector<std::string> listed = Listed(&window);
+  ASSERT_EQ(listed.size(), GetParam().listed.size()) << ::testing::PrintToString(listed);
+  for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i].rfind(GetParam().listed[i], 0), 0u) << listed[i];
 }
 
 const Layout kLayouts[] = {
@@ -56,10 +71,55 @@ const Layout kLayouts[] = {
        Box(&w, "txtQ", QRect(TextEnd(l), 8, 60, 19));
      },
      {"W/QLabel \"Enter the Design Q's or\": overlaps txtQ"}},
+    {"TextAFewPixelsShortOfTheBoxBesideIt",
+     [](QWidget& w) {
+       QLabel* l = Label(&w, "Pier Length (Lp)", 10, 10);
+       Box(&w, "txtLength", QRect(TextEnd(l) + 3, 8, 60, 19));
+     },
+     {"W/QLabel \"Pier Length (Lp)\": overlaps txtLength"}},
+    {"TextJustAfterTheBoxBeforeIt",
+     [](QWidget& w) {
+       QLineEdit* e = Box(&w, "txtSlope", QRect(10, 8, 60, 19));
+       Label(&w, "feet per foot", e->geometry().right() + 2, 10);
+     },
+     {"W/txtSlope: overlaps QLabel \"feet per foot\""}},
     {"TextClearOfTheBoxBesideIt",
      [](QWidget& w) {
        QLabel* l = Label(&w, "Enter the Design Q's or", 10, 10);
-       Box(&w, "txtQ", QRect(TextEnd(l) + 2, 8, 60, 19));
+       Box(&w, "txtQ", QRect(TextEnd(l) + 5, 8, 60, 19));
+     },
+     {}},
+    {"TextOnTheLineAboveABox",
+     [](QWidget& w) {
+       QLabel* l = Label(&w, "Station", 10, 10);
+       Box(&w, "txtStation", QRect(10, l->geometry().bottom() + 1, 60, 19));
+     },
+     {}},
+    {"ButtonWhoseTextReachesItsEdges",
+     [](QWidget& w) {
+       auto* b = new QPushButton("Make Selection the Active Printer", &w);
+       b->setObjectName("cmdMakeCurrentPrinter");
+       b->setGeometry(10, 10, b->sizeHint().width() - ButtonMargin(b), 25);
+     },
+     {"W/cmdMakeCurrentPrinter: \"Make Selection the Active Printer\" needs"}},
+    {"ButtonAsWideAsTheStyleMakesIt",
+     [](QWidget& w) {
+       auto* b = new QPushButton("Make Selection the Active Printer", &w);
+       b->setGeometry(10, 10, b->sizeHint().width(), 25);
+     },
+     {}},
+    {"BoxesOfAColumnAPixelOutOfLine",
+     [](QWidget& w) {
+       Box(&w, "txtWidth", QRect(88, 124, 105, 19));
+       Box(&w, "txtLength", QRect(87, 150, 105, 19));
+     },
+     {"W/txtWidth: out of line with txtLength"}},
+    {"BoxesInOneColumnIndentedOrSideBySide",
+     [](QWidget& w) {
+       Box(&w, "txtStation", QRect(88, 50, 105, 19));
+       Box(&w, "txtElev", QRect(88, 70, 105, 19));
+       Box(&w, "txtIndented", QRect(100, 94, 93, 19));
+       Box(&w, "txtBeside", QRect(196, 71, 60, 19));
      },
      {}},
     {"BoxUnderAFramesTitle",
@@ -162,6 +222,32 @@ TEST(Fit, MendsACrowdedDesignKeepingItsRowsAndColumnsTogether) {
   EXPECT_GE(station->x() - TextEnd(left), 2);
   // The note's last line pushed the box below it further down than the note.
   EXPECT_GT(datum->y() - datumY, note->y() - noteY);
+}
+
+// A box of a column that slipped a pixel, texts too near their boxes and a
+// button that its text fills: the box moves into the column, the texts apart
+// and the button widens, the button beside it moving along.
+TEST(Fit, LinesUpAColumnAndGivesTextsTheirRoom) {
+  QWidget window;
+  window.setObjectName("W");
+  window.resize(400, 300);
+  QLabel* widthCaption = Label(&window, "Pier Width (Wp)", 20, 14);
+  QLineEdit* width = Box(&window, "txtWidth", QRect(TextEnd(widthCaption) + 1, 10, 105, 19));
+  QLineEdit* length = Box(&window, "txtLength", QRect(width->x() - 1, 36, 105, 19));
+  QLabel* unit = Label(&window, "ft", length->geometry().right() + 2, 40);
+  auto* make = new QPushButton("Make Selection the Active Printer", &window);
+  make->setGeometry(20, 80, make->sizeHint().width() - ButtonMargin(make), 25);
+  auto* close = new QPushButton("Close", &window);
+  close->setGeometry(make->geometry().right() + 8, 80, 80, 25);
+  ASSERT_EQ(Listed(&window).size(), 4u) << ::testing::PrintToString(Listed(&window));
+
+  FitTexts::Fit(&window);
+
+  EXPECT_EQ(Listed(&window), std::vector<std::string>{});
+  EXPECT_EQ(length->x(), width->x());
+  EXPECT_GT(unit->x(), length->geometry().right());
+  EXPECT_GE(make->width(), make->sizeHint().width());
+  EXPECT_EQ(close->x() - make->geometry().right(), 8);
 }
 
 TEST(Fit, LeavesALayoutWithRoomForEverythingAsItIs) {
