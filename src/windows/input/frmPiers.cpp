@@ -82,7 +82,7 @@ frmPiers::frmPiers(QWidget* parent) : Form(parent) {
   Label4 = kit::Label(fraPierInfo, "Pier Width (Wp)", 135, 1935);
   txtPierWidth = kit::TextBox(fraPierInfo, 1320, 1860, 1575, 285);
   Label3 = kit::Label(fraPierInfo, "Pier Length (Lp)", 120, 2280);
-  txtPierLength = kit::TextBox(fraPierInfo, 1305, 2250, 1575, 285);
+  txtPierLength = kit::TextBox(fraPierInfo, 1320, 2250, 1575, 285);
   Label5 = kit::Label(fraPierInfo, "Pier Length can be entered as 0, if Angle of Attack = 0", 330, 2745, 4020, 285);
   cmdDone[0] = kit::Button(fraPierInfo, "Update", 945, 3195, 1215, 315);
   cmdDone[1] = kit::Button(fraPierInfo, "Cancel", 2265, 3195, 1215, 315);
