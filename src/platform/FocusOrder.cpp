@@ -119,13 +119,14 @@ void ByLayout(QWidget* window) {
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+bool TakesKeys(const QWidget* w) { return w->isVisible() && w->isEnabled() && TakesTab(w); }
+
 QWidget* FirstDataControl(QWidget* window) {
   const std::vector<QWidget*> order = ReadingOrder(window);
-  const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
   for (QWidget* w : order)
-    if (auto* g = qobject_cast<FlexGrid*>(w); g && g->Editable() && usable(g)) return g;
+    if (auto* g = qobject_cast<FlexGrid*>(w); g && g->Editable() && TakesKeys(g)) return g;
   for (QWidget* w : order)
-    if (IsBox(w) && usable(w)) return w;
+    if (IsBox(w) && TakesKeys(w)) return w;
   return nullptr;
 }
 

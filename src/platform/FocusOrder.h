@@ -15,6 +15,10 @@ class QWidget;
 
 namespace FocusOrder {
 
+// True when the control can take the keyboard now: shown, enabled, and one
+// that Tab stops at.
+bool TakesKeys(const QWidget* w);
+
 // The controls under window that Tab can reach, in reading order.
 std::vector<QWidget*> ReadingOrder(QWidget* window);
 

@@ -60,10 +60,20 @@ double CappedMinimum(double minimum, int roomPixels, bool x) {
 namespace {
 class FrameKeeper;
 
-// The window system's frame margins of a window, when it has told them: a
-// framed window reports its frame; a window that is shown without a frame
-// (no window manager) has none; a window hidden again has the frame its
-// keeper saw last (a hidden window reports none).
+// The frame margins the window system reports for a shown window: a framed
+// window reports its frame; one shown without a frame (no window manager) has
+// none. False while it has said nothing (hidden, or not yet exposed).
+bool LiveFrameMargins(const QWidget* w, QMargins& m) {
+  QWindow* h = w->windowHandle();
+  if (!h) return false;
+  const QMargins live = h->frameMargins();
+  if (live.isNull() && !h->isExposed()) return false;
+  m = live;
+  return true;
+}
+
+// The window system's frame margins of a window, when it has told them: those
+// it reports now, or for a window hidden again the frame its keeper saw last.
 bool KnownFrameMargins(const QWidget* w, QMargins& m);
 
 void ApplyFrame(QWidget* w, const QRect& outer, const QMargins& m) {
@@ -131,12 +141,9 @@ class FrameKeeper : public QObject {
     }
   }
   void Note() {
-    if (QWindow* h = w_->windowHandle()) {
-      const QMargins live = h->frameMargins();
-      if (!live.isNull() || h->isExposed()) {
-        seenFrame_ = live;
-        seen_ = true;
-      }
+    if (QMargins live; LiveFrameMargins(w_, live)) {
+      seenFrame_ = live;
+      seen_ = true;
     }
   }
   void Check() {
@@ -166,13 +173,7 @@ class FrameKeeper : public QObject {
 };
 
 bool KnownFrameMargins(const QWidget* w, QMargins& m) {
-  if (QWindow* h = w->windowHandle()) {
-    const QMargins live = h->frameMargins();
-    if (!live.isNull() || h->isExposed()) {
-      m = live;
-      return true;
-    }
-  }
+  if (LiveFrameMargins(w, m)) return true;
   const FrameKeeper* k = FrameKeeper::Of(w);
   return k && k->SawFrame(m);
 }
@@ -460,8 +461,8 @@ void Form::Display() {
     } else {
       // The control that had the keyboard last, or the nearest control holding
       // it that can still take it (a grid whose cell edit has ended).
-      for (keys = last; keys && keys != this; keys = keys->parentWidget())
-        if (keys->isVisible() && keys->isEnabled() && (keys->focusPolicy() & Qt::TabFocus)) break;
+      keys = last;
+      while (keys && keys != this && !FocusOrder::TakesKeys(keys)) keys = keys->parentWidget();
       if (keys == this) keys = nullptr;
     }
     if (keys) keys->setFocus(Qt::OtherFocusReason);
