@@ -218,7 +218,14 @@ void MDIMain::mnuFileOpen_Click() {
       app::ErrorStyle::kDescriptionFirst,
       [] {
         const app::ProjectFileHooks* pf = app::FindProjectFile();
-        if (pf && pf->OpenProject) pf->OpenProject();
+        if (!pf || !pf->OpenProject) return;
+        // Asked every time, as New asks: the program keeps no record of what
+        // has been saved, and an opened project replaces everything.
+        const bool yes = Messages::AskYesNo(
+            "Open will clear all existing data from the program. Data that has not been saved "
+            "to a file will be lost. \nWould you like to continue with Open?",
+            "Confirm Open");
+        if (yes) pf->OpenProject();
       },
       RestorePointer);
 }

@@ -224,16 +224,18 @@ TEST_F(MainWindowTest, HandlerFailuresEndInTheirBoxes) {
                             .SaveProjectAs = [] {}});
   main->RefreshMenus();
   main->mnuValleyCrossSection->trigger();
-  services.answers = {MsgResult::Yes};
+  // Yes to New, OK to the reset's failure, Yes to Open.
+  services.answers = {MsgResult::Yes, MsgResult::OK, MsgResult::Yes};
   main->mnuFileNew->trigger();
   main->mnuFileOpen->trigger();
-  ASSERT_EQ(boxes().size(), 4u);
+  ASSERT_EQ(boxes().size(), 5u);
   EXPECT_EQ(boxes()[0].text, "Error Number: 11, Division by zero");
   EXPECT_EQ(boxes()[0].title, "ERROR");
   EXPECT_EQ(boxes()[2].text, "Error Number: 9, Subscript out of range");
   EXPECT_EQ(boxes()[2].title, "ERROR");
-  EXPECT_EQ(boxes()[3].text, "Type mismatch, 13");
-  EXPECT_EQ(boxes()[3].title, rt::kAppTitle);
+  EXPECT_EQ(boxes()[3].title, "Confirm Open");
+  EXPECT_EQ(boxes()[4].text, "Type mismatch, 13");
+  EXPECT_EQ(boxes()[4].title, rt::kAppTitle);
   EXPECT_TRUE(main->isVisible());
 }
 

@@ -29,6 +29,19 @@ inline app::WindowHooks OnReset(std::function<void()> f) {
   return h;
 }
 
+// File > Open as a user who answers Yes to its "Confirm Open" question and
+// chooses path in the dialog that follows. The question is checked and taken
+// off the shown boxes, so a test reads only what the open itself showed.
+inline void OpenFromFileMenu(MDIMain& main, TestServices& services, const std::string& path) {
+  services.answers.push_front(MsgResult::Yes);
+  services.fileNames.push_back(path);
+  const size_t before = services.messages.size();
+  main.mnuFileOpen->trigger();
+  ASSERT_GT(services.messages.size(), before) << "File > Open asked nothing";
+  EXPECT_EQ(services.messages[before].title, "Confirm Open");
+  services.messages.erase(services.messages.begin() + static_cast<std::ptrdiff_t>(before));
+}
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {

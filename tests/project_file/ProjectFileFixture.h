@@ -38,8 +38,7 @@ class ProjectFileTest : public ShellTest {
   void Save() { main->mnuFileSave->trigger(); }
   // File > Open choosing path (then cancelling should the dialog come again).
   void Open(const std::string& path) {
-    services.fileNames.push_back(path);
-    main->mnuFileOpen->trigger();
+    OpenFromFileMenu(*main, services, path);
     services.fileNames.clear();
   }
   void New() {

@@ -13,6 +13,7 @@
 #include "PdfReadBack.h"
 
 #include "app/MDIMain.h"
+#include "app/ShellFixture.h"
 #include "app/WindowRegistry.h"
 #include "app/frmSiteID.h"
 #include "app/modMain.h"
@@ -454,8 +455,7 @@ namespace {
 // through their windows, and every print button giving a PDF of its report.
 TEST_F(PrintButtons, EveryReportOfTheExampleCrossing) {
   MDIMain* main = MDIMain::Instance();
-  services.fileNames.push_back(std::string(ZBB_SOURCE_DIR) + "/examples/Walnut Creek crossing.qvx");
-  main->mnuFileOpen->trigger();
+  OpenFromFileMenu(*main, services, std::string(ZBB_SOURCE_DIR) + "/examples/Walnut Creek crossing.qvx");
   ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
 
   const std::vector<std::vector<std::string>> qs{{"10", "5,222"}, {"50", "10,348"}, {"100", "12,969"}, {"500", "21,000"}};

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MDIMain.h"
+#include "app/ShellFixture.h"
 #include "app/WindowRegistry.h"
 #include "app/modMain.h"
 #include "compute/cBackWater.h"
@@ -93,8 +94,7 @@ class OvertoppingWalk : public ::testing::Test {
 };
 
 TEST_F(OvertoppingWalk, OpenTheExampleComputeThreeDischargesPlotAndPrintFiveViews) {
-  services.fileNames = {kExample};
-  main->mnuFileOpen->trigger();
+  OpenFromFileMenu(*main, services, kExample);
   ASSERT_TRUE(services.messages.empty()) << Messages();
 
   // The example holds a road grade profile on each side of the bridge.

@@ -41,8 +41,7 @@ class FirstSize : public ShellTest, public ::testing::WithParamInterface<Screen>
     services.workArea = {0, 0, Twips::FromPixelsX(GetParam().width), Twips::FromPixelsY(GetParam().height)};
     ShellTest::SetUp();
     main->show();
-    services.fileNames = {kExample};
-    main->mnuFileOpen->trigger();
+    OpenFromFileMenu(*main, services, kExample);
     ASSERT_TRUE(services.messages.empty()) << services.messages.front().text;
   }
 };

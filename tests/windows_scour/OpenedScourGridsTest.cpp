@@ -43,8 +43,7 @@ class OpenedScourGrids : public ShellTest {
 // time, fits its grids as a compute of the same discharges does, the summary
 // grid showing all 20 rows of the example's three piers without scroll bars.
 TEST_F(OpenedScourGrids, FitTheirRowsWhenFirstShownAsAfterACompute) {
-  services.fileNames = {kExample};
-  main->mnuFileOpen->trigger();
+  OpenFromFileMenu(*main, services, kExample);
   ASSERT_TRUE(services.messages.empty()) << Messages();
   const std::pair<QAction*, frmScour* (*)()> windows[] = {
       {main->mnuBridgeScour, [] { return frmScour::Instance(); }},
