@@ -2,13 +2,14 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "runtime/Cp1252.h"
 
 namespace AtomicFile {
 namespace {
-
-std::optional<long long> gFailAfter;
 
 [[noreturn]] void Fail(const std::string& path, const QString& why) {
   throw WriteFailure(path, why.toStdString());
@@ -25,30 +26,53 @@ std::string WriteFailure::Explained() const {
   return text;
 }
 
-void WriteBytes(const std::string& path, std::string_view bytes) {
+void Open(QSaveFile& file, const std::string& path) {
   if (path.empty()) Fail(path, "no file name");
-  QSaveFile file(QString::fromStdString(path));
   // Never fall back to writing the target in place: that is what loses data.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
-  std::string_view rest = bytes;
-  if (gFailAfter && *gFailAfter < static_cast<long long>(rest.size())) {
-    const auto part = static_cast<size_t>(std::max(0LL, *gFailAfter));
-    file.write(rest.data(), static_cast<qint64>(part));
-    file.flush();
+}
+
+void Check(QSaveFile& file, const std::string& path) {
+  if (file.error() == QFileDevice::NoError) return;
+  // A write the system took only in part leaves no reason of its own: the
+  // bytes that remain, offered once more, bring the system's (a full disk).
+  file.flush();
+  const QString why = file.errorString();
+  file.cancelWriting();
+  Fail(path, why);
+}
+
+void Commit(QSaveFile& file, const std::string& path) {
+  // The save file keeps the last bytes in its buffer and writes them while it
+  // commits, but a failure of that last write would not stop the commit: the
+  // cut file would take the earlier one's place. So the buffer is written out
+  // here and checked, and the bytes are on the disk before the rename.
+  Check(file, path);
+  file.flush();
+  Check(file, path);
+  if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
     file.cancelWriting();
-    Fail(path, "write failed part-way");
+    Fail(path, why);
   }
+  if (!file.commit()) Fail(path, file.errorString());
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  Open(file, path);
+  std::string_view rest = bytes;
   while (!rest.empty()) {
     const qint64 n = file.write(rest.data(), static_cast<qint64>(rest.size()));
     if (n <= 0) {
-      const QString why = file.errorString();
+      Check(file, path);
       file.cancelWriting();
-      Fail(path, why);
+      Fail(path, file.errorString());
     }
     rest.remove_prefix(static_cast<size_t>(n));
   }
-  if (!file.commit()) Fail(path, file.errorString());
+  Commit(file, path);
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -59,8 +83,5 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   }
   WriteBytes(path, bytes);
 }
-
-ScopedFailAfter::ScopedFailAfter(long long bytes) : previous_(gFailAfter) { gFailAfter = bytes; }
-ScopedFailAfter::~ScopedFailAfter() { gFailAfter = previous_; }
 
 }  // namespace AtomicFile

@@ -1,16 +1,17 @@
 #pragma once
-// Files the program writes for the user (project files, exports): written to a
+// Files the program writes for the user (project files, exports, PDF files): written to a
 // temporary file beside the target and put in its place only when complete, so
 // a failure at any point leaves an earlier file of that name byte for byte.
 //
 //   AtomicFile::WriteLines(path, {"SCOUR - NO Overtopping", siteLine});
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/FileFailures.h"
 #include "runtime/RuntimeFailure.h"
+
+class QSaveFile;
 
 namespace AtomicFile {
 
@@ -31,17 +32,15 @@ void WriteBytes(const std::string& path, std::string_view bytes);
 // becomes "?"), every line, the last included, ended by CR LF.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Test seam: while one lives, every write fails after `bytes` bytes have gone
-// to the temporary file, as a full disk would.
-class ScopedFailAfter {
- public:
-  explicit ScopedFailAfter(long long bytes);
-  ~ScopedFailAfter();
-  ScopedFailAfter(const ScopedFailAfter&) = delete;
-  ScopedFailAfter& operator=(const ScopedFailAfter&) = delete;
-
- private:
-  std::optional<long long> previous_;
-};
+// For a writer that streams into the file itself (the PDF printer): Open makes
+// the temporary file for path; Commit writes out what is still buffered,
+// checks that every byte reached the disk and only then puts the file in
+// path's place. Both raise WriteFailure; after a failure of Commit nothing of
+// the new file is left, and a writer that gives up just destroys the file.
+// Check raises WriteFailure, with the system's reason, once a write to the
+// file has failed (the file is then given up).
+void Open(QSaveFile& file, const std::string& path);
+void Check(QSaveFile& file, const std::string& path);
+void Commit(QSaveFile& file, const std::string& path);
 
 }  // namespace AtomicFile

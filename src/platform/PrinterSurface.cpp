@@ -1,10 +1,13 @@
 #include "platform/PrinterSurface.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <type_traits>
 
 #include "platform/ActivePrinter.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileDialogs.h"
 #include "runtime/RuntimeFailure.h"
 
@@ -35,13 +38,16 @@ void KeepPageBuffersInTheHeap() {
 #endif
 }
 
-void SetUpLayout(QPrinter& p, int orientation) {
+// A system printer and the PDF writer take the same layout; the PDF writer
+// always draws inside the margins, as the printer does with full page off.
+template <class Device>
+void SetUpLayout(Device& p, int orientation) {
   p.setResolution(1440);
   p.setPageSize(QPageSize(QPageSize::Letter));
   p.setPageOrientation(orientation == Surface::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   const double m = PrinterSurface::kMarginTwips / 1440.0;
   p.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
-  p.setFullPage(false);
+  if constexpr (std::is_same_v<Device, QPrinter>) p.setFullPage(false);
 }
 
 // A file name proposed from a document's title: characters that cannot stand
@@ -106,11 +112,20 @@ const QPaintDevice& PrinterSurface::MetricsDevice() const { return *metrics_; }
 
 double PrinterSurface::PenWidth() const { return DrawWidth() * 1440.0 / 300.0; }
 
+void PrinterSurface::FailPdf(const std::string& reason) {
+  const std::string file = outputFile_;
+  Abandon();
+  throw rt::RuntimeFailure(482, "Printer error: " + file + " (" + reason + ")");
+}
+
+QPagedPaintDevice* PrinterSurface::Device() const {
+  if (pdf_) return pdf_.get();
+  return printer_.get();
+}
+
 void PrinterSurface::StartDocument() {
   KeepPageBuffersInTheHeap();
   const std::string device = DeviceName();
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  std::string file;
   if (ActivePrinter::IsPdf(device)) {
     FileDialogRequest r;
     r.title = "Print to PDF File";
@@ -118,28 +133,41 @@ void PrinterSurface::StartDocument() {
     r.fileName = FileNameFromTitle(docName_);
     r.defaultExt = "pdf";
     r.overwritePrompt = true;
-    file = FileDialogs::ShowSave(r);
+    const std::string chosen = FileDialogs::ShowSave(r);
+    std::string file = chosen;
+    if (!file.empty() && !EndsWithPdf(file)) file += ".pdf";
     if (file.empty()) {
       state_ = State::Dropped;
       return;
     }
-    if (!EndsWithPdf(file)) file += ".pdf";
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(file));
+    auto out = std::make_unique<QSaveFile>(QString::fromStdString(file));
+    try {
+      AtomicFile::Open(*out, file);
+    } catch (const AtomicFile::WriteFailure& f) {
+      throw rt::RuntimeFailure(482, "Printer error: " + file + " (" + f.reason + ")");
+    }
+    auto pdf = std::make_unique<QPdfWriter>(out.get());
+    SetUpLayout(*pdf, orientation_);
+    pdf->setTitle(QString::fromStdString(docName_));
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(pdf.get()))
+      throw rt::RuntimeFailure(482, "Printer error: " + file + " (the PDF could not be started)");
+    pdfFile_ = std::move(out);
+    pdf_ = std::move(pdf);
+    painter_ = std::move(painter);
+    outputFile_ = file;
   } else {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(QString::fromStdString(device));
     if (!printer->isValid()) PrinterError();
+    SetUpLayout(*printer, orientation_);
+    printer->setDocName(QString::fromStdString(docName_));
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer.get())) PrinterError();
+    printer_ = std::move(printer);
+    painter_ = std::move(painter);
+    outputFile_.clear();
   }
-  SetUpLayout(*printer, orientation_);
-  printer->setDocName(QString::fromStdString(docName_));
-  auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(printer.get())) {
-    if (!file.empty()) QFile::remove(QString::fromStdString(file));
-    PrinterError();
-  }
-  printer_ = std::move(printer);
-  painter_ = std::move(painter);
-  outputFile_ = file;
   page_ = 1;
   state_ = State::Printing;
 }
@@ -153,7 +181,17 @@ QPainter* PrinterSurface::Painter() { return state_ == State::Printing ? painter
 void PrinterSurface::NewPage() {
   BeforeOutput();
   if (state_ == State::Printing) {
-    if (!printer_->newPage()) {
+    // A PDF that could not take the pages so far (its disk full) is given up
+    // now rather than drawn to the end for nothing.
+    if (pdfFile_) {
+      try {
+        AtomicFile::Check(*pdfFile_, outputFile_);
+      } catch (const AtomicFile::WriteFailure& f) {
+        FailPdf(f.reason);
+      }
+    }
+    if (!Device()->newPage()) {
+      if (pdfFile_) FailPdf("a new page could not be started");
       Abandon();
       PrinterError();
     }
@@ -165,6 +203,9 @@ void PrinterSurface::NewPage() {
 
 void PrinterSurface::Reset() {
   painter_.reset();
+  // The writer goes before its file; a file not committed goes with its bytes.
+  pdf_.reset();
+  pdfFile_.reset();
   printer_.reset();
   state_ = State::Idle;
   page_ = 0;
@@ -180,8 +221,14 @@ void PrinterSurface::Reset() {
 void PrinterSurface::EndDoc() {
   if (state_ == State::Printing) {
     const bool ok = painter_->end();
-    if (!ok) {
-      if (!outputFile_.empty()) QFile::remove(QString::fromStdString(outputFile_));
+    if (pdfFile_) {
+      if (!ok) FailPdf("the PDF could not be finished");
+      try {
+        AtomicFile::Commit(*pdfFile_, outputFile_);
+      } catch (const AtomicFile::WriteFailure& f) {
+        FailPdf(f.reason);
+      }
+    } else if (!ok) {
       Reset();
       PrinterError();
     }
@@ -191,9 +238,9 @@ void PrinterSurface::EndDoc() {
 
 void PrinterSurface::Abandon() {
   if (state_ == State::Printing) {
-    if (outputFile_.empty()) printer_->abort();
+    if (printer_) printer_->abort();
     if (painter_->isActive()) painter_->end();
-    if (!outputFile_.empty()) QFile::remove(QString::fromStdString(outputFile_));
+    if (pdfFile_) pdfFile_->cancelWriting();
   }
   Reset();
 }

@@ -9,10 +9,18 @@
 // NewPage); the orientation in force then applies to the whole document.
 // NewPage ends the page and starts the next with the position at 0, 0; EndDoc
 // ends the document and hands it to the printer (nothing when none was begun);
-// Abandon discards the document: the job is cancelled and a partial PDF deleted.
-// When the user cancels the PDF file name, the job is dropped and the drawing
-// calls up to the next EndDoc or Abandon draw nothing.
-// A device that refuses the job raises rt::RuntimeFailure (482, "Printer error").
+// Abandon discards the document: the job is cancelled.
+// When the user cancels the PDF file name, the job is dropped and the drawing calls up to the next EndDoc or Abandon
+// draw nothing.
+//
+// A PDF is written into a new file beside the one chosen and takes its place
+// only when the document has ended and every byte is on the disk: a job that
+// fails or is abandoned at any point leaves an earlier file of that name as it
+// was and no part of the new one.
+//
+// A device that refuses the job raises rt::RuntimeFailure (482, "Printer
+// error"); for a PDF the description goes on to name the file and the reason,
+// "Printer error: /home/ann/report.pdf (Permission denied)".
 #include <QPrinter>
 #include <QImage>
 #include <memory>
@@ -20,7 +28,10 @@
 
 #include "platform/PainterSurface.h"
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
+class QSaveFile;
 
 class PrinterSurface : public PainterSurface {
  public:
@@ -78,7 +89,11 @@ class PrinterSurface : public PainterSurface {
   State state_ = State::Idle;
   int page_ = 0;
   std::string outputFile_;
-  std::unique_ptr<QPrinter> printer_;   // the job's printer
+  [[noreturn]] void FailPdf(const std::string& reason);
+  QPagedPaintDevice* Device() const;
+  std::unique_ptr<QPrinter> printer_;   // the job's system printer
+  std::unique_ptr<QSaveFile> pdfFile_;  // a PDF job's new file
+  std::unique_ptr<QPdfWriter> pdf_;     // a PDF job's writer into it
   std::unique_ptr<QPrinter> metrics_;   // measures text before and between jobs
   std::unique_ptr<QPainter> painter_;
 };

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "platform/ActivePrinter.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterSurface.h"
+#include "support/FileSizeLimit.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -253,29 +255,65 @@ TEST_F(Pdf, PrintNewPageEndDocGivesTwoPortraitPages) {
   EXPECT_NEAR(m.captured(2).toDouble(), 18 + 50, 2.0);
 }
 
-TEST_F(Pdf, AbandonedJobLeavesNoFile) {
-  const std::string path = PathOf("gone.pdf");
-  services.fileNames.push_back(path);
-  PrinterSurface p;
-  p.Print("half");
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(path)) || p.Printing());
-  p.Abandon();
-  EXPECT_FALSE(p.Printing());
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
-}
-
-TEST_F(Pdf, AFailureWhileDrawingAbandonsTheJob) {
-  const std::string path = PathOf("failed.pdf");
-  services.fileNames.push_back(path);
-  PrinterSurface p;
-  try {
-    AbandonOnFailure guard(p);
-    p.Print("half a page");
-    throw rt::RuntimeFailure(11, "Division by zero");
-  } catch (const rt::RuntimeFailure&) {
+// A job that does not end well (abandoned half-way, a failure while drawing,
+// a disk that fills) leaves no part of its PDF, and an earlier file of that
+// name, which the user agreed to replace, as it was.
+TEST_F(Pdf, AJobThatDoesNotEndWellLeavesTheEarlierFileAsItWas) {
+  enum class End { kAbandoned, kFailureWhileDrawing, kDiskFull };
+  const struct Case {
+    const char* name;
+    End end;
+    bool earlier;
+  } cases[] = {
+      {"abandoned, no earlier file", End::kAbandoned, false},
+      {"abandoned over an earlier file", End::kAbandoned, true},
+      {"a failure while drawing", End::kFailureWhileDrawing, true},
+      {"a disk that fills", End::kDiskFull, true},
+  };
+  const std::string path = PathOf("report.pdf");
+  const QString file = QString::fromStdString(path);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(file);
+    if (c.earlier) {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("%PDF-1.4 earlier");
+    }
+    services.fileNames.push_back(path);
+    PrinterSurface p;
+    try {
+      AbandonOnFailure guard(p);
+      std::optional<ScopedFileSizeLimit> disk;
+      if (c.end == End::kDiskFull) disk.emplace(1000);
+      p.Print("half");
+      p.NewPage();
+      p.Print("a page and a half");
+      if (c.end == End::kAbandoned) p.Abandon();
+      if (c.end == End::kFailureWhileDrawing) throw rt::RuntimeFailure(11, "Division by zero");
+      if (c.end == End::kDiskFull) {
+        p.EndDoc();
+        ADD_FAILURE() << "no failure";
+      }
+    } catch (const rt::RuntimeFailure& e) {
+      if (c.end == End::kDiskFull) {
+        EXPECT_EQ(e.number, 482);
+        EXPECT_EQ(e.description, "Printer error: " + path + " (File too large)");
+      }
+    }
+    EXPECT_FALSE(p.Printing());
+    if (c.earlier) {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 earlier"));
+    } else {
+      EXPECT_FALSE(QFile::exists(file));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              c.earlier ? QStringList{"report.pdf"} : QStringList{})
+        << "no half-written or temporary file";
   }
-  EXPECT_FALSE(p.Printing());
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  PrinterSurface p;
   {
     AbandonOnFailure guard(p);  // a scope left normally abandons nothing
   }
@@ -303,7 +341,7 @@ TEST_F(Pdf, AFileThatCannotBeWrittenIsAPrinterError) {
     FAIL() << "no failure";
   } catch (const rt::RuntimeFailure& e) {
     EXPECT_EQ(e.number, 482);
-    EXPECT_EQ(e.description, "Printer error");
+    EXPECT_EQ(e.description, "Printer error: " + PathOf("no/such/folder/x.pdf") + " (No such file or directory)");
   }
   EXPECT_FALSE(p.Printing());
 }

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QFileInfo>
+#include <optional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "PdfReadBack.h"
+#include "support/FileSizeLimit.h"
 
 #include "app/MDIMain.h"
 #include "app/ShellFixture.h"
@@ -71,6 +74,10 @@ class PrintButtons : public ::testing::Test {
     if (keep.isEmpty()) files.push_back(pdf);
     return pdf;
   }
+  static std::string ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<missing>";
+  }
   std::string ProposedName() const {
     return services.dialogs.empty() ? "" : services.dialogs.back().request.fileName;
   }
@@ -123,8 +130,17 @@ TEST_F(PrintButtons, AFailurePartWayLeavesNoFileAndTheNextReportIsClean) {
   FailingAtPageTwo failing;
   modReportTable::RedirectForTests(&failing);
   const QString broken = NextPdf("valley_broken");
+  // The user said Yes to replacing an earlier report: it must outlive the failure.
+  {
+    QFile earlier(broken);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 the earlier report");
+  }
   w->cmdPrintTable->click();
-  EXPECT_FALSE(QFile::exists(broken));
+  EXPECT_EQ(ReadAll(broken), "%PDF-1.4 the earlier report");
+  EXPECT_EQ(QDir(QFileInfo(broken).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(broken).fileName()})
+      << "no half-written or temporary file";
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text, "Error Number: 482, Printer error");
   EXPECT_EQ(services.messages[0].title, "ERROR");
@@ -145,6 +161,62 @@ TEST_F(PrintButtons, AFailurePartWayLeavesNoFileAndTheNextReportIsClean) {
   EXPECT_EQ(services.dialogs.size(), dialogs + 1);
   EXPECT_EQ(services.messages.size(), 1u);
   EXPECT_FALSE(Printer().Printing());
+}
+
+// A report that cannot be written whole: the disk fills early in the PDF or
+// in its last bytes, or the folder is gone. The earlier report of that name
+// stays byte for byte, nothing else is left in the folder, and the box keeps
+// its number and words and names the file and the reason.
+TEST_F(PrintButtons, APdfThatCannotBeWrittenWholeKeepsTheEarlierOne) {
+  frmXSectionData* w = frmXSectionData::Instance();
+  FlexGrid& g = *w->grdXSection;
+  for (long r = 1; r < g.Rows(); ++r) {
+    g.setTextMatrix(r, 1, std::to_string(r * 10));
+    g.setTextMatrix(r, 2, "100");
+  }
+  const QString whole = NextPdf("whole");
+  w->cmdPrintTable->click();
+  ASSERT_TRUE(services.messages.empty()) << services.messages[0].text;
+  ASSERT_EQ(PdfPages(whole), 2);
+  const qint64 size = QFileInfo(whole).size();
+  ASSERT_TRUE(QFile::remove(whole));
+
+  QTemporaryDir folder;
+  const QString report = folder.filePath("report.pdf");
+  {
+    QFile earlier(report);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 the earlier report");
+  }
+  struct Case {
+    const char* name;
+    QString target;
+    qint64 diskFullAt;  // 0: no limit
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"disk full early", report, 2000, "File too large"},
+      {"disk full in the last bytes", report, size - 100, "File too large"},
+      {"a folder that is gone", folder.filePath("gone/report.pdf"), 0, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    services.fileNames.push_back(c.target.toStdString());
+    {
+      std::optional<ScopedFileSizeLimit> disk;
+      if (c.diskFullAt) disk.emplace(static_cast<rlim_t>(c.diskFullAt));
+      w->cmdPrintTable->click();
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "Error Number: 482, Printer error: " + c.target.toStdString() + " (" + c.reason + ")");
+    EXPECT_EQ(services.messages[0].title, "ERROR");
+    EXPECT_EQ(ReadAll(report), "%PDF-1.4 the earlier report");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    EXPECT_FALSE(Printer().Printing());
+    EXPECT_FALSE(BusyPointer::IsBusy(w));
+  }
 }
 
 TEST_F(PrintButtons, BridgeReportToAPdf) {

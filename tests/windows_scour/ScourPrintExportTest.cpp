@@ -12,6 +12,7 @@
 #include "app/Modal.h"
 #include "model/modSiteID.h"
 #include "platform/AtomicFile.h"
+#include "support/FileSizeLimit.h"
 #include "platform/TabControl.h"
 #include "windows/scour/frmScourExportMenu.h"
 #include "windows/scour/frmScourPrintMenu.h"
@@ -266,33 +267,54 @@ TEST_F(ScourOutputTest, ExportOfEveryGroupEqualsTheReferenceFile) {
   }
 }
 
+// A disk that fills while the export is written, early in the file or in its
+// last bytes (which wait in the write buffer until the file is complete):
+// nothing is written, the earlier file stays byte for byte and the box names
+// the file and the system's reason.
 TEST_F(ScourOutputTest, ExportFailureNamesTheFileAndKeepsTheEarlierOne) {
   Compute(scourOT);
+  const QString whole = tmp.path() + "/whole.txt";
+  services.fileNames.push_back(whole.toStdString());
+  {
+    app::ScopedModalRunner runner(Tick({true, false, true}));
+    Click(scourOT->cmdExportData);
+  }
+  ASSERT_TRUE(services.messages.empty()) << LastMessage();
+  const qint64 size = Bytes(whole).size();
+  ASSERT_GT(size, 100);
+  ASSERT_TRUE(QFile::remove(whole));
+
   const QString target = tmp.path() + "/earlier.txt";
   {
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("an earlier export\r\n");
   }
-  services.fileNames.push_back(target.toStdString());
-  app::ScopedModalRunner runner(Tick({true, false, true}));
-  {
-    // A disk that fills part-way through the file.
-    AtomicFile::ScopedFailAfter seam(40);
-    Click(scourOT->cmdExportData);
+  for (const qint64 limit : {qint64{40}, size - 10}) {
+    SCOPED_TRACE(limit);
+    services.messages.clear();
+    services.fileNames.push_back(target.toStdString());
+    app::ScopedModalRunner runner(Tick({true, false, true}));
+    {
+      ScopedFileSizeLimit disk(static_cast<rlim_t>(limit));
+      Click(scourOT->cmdExportData);
+    }
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].title, "ERROR");
+    EXPECT_EQ(services.messages[0].text,
+              "Error Number: 75, Path/File access error: " + target.toStdString() + " (File too large)");
+    EXPECT_EQ(Bytes(target), QByteArray("an earlier export\r\n"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.txt"});
+    EXPECT_FALSE(frmScourExportMenu::Instance()->isVisible());
+    ExpectPointerNormal(scourOT);
   }
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].title, "ERROR");
-  EXPECT_EQ(services.messages[0].text.rfind("Error Number: 75, Path/File access error: " + target.toStdString(), 0), 0u)
-      << services.messages[0].text;
-  EXPECT_EQ(Bytes(target), QByteArray("an earlier export\r\n"));
-  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
-  EXPECT_FALSE(frmScourExportMenu::Instance()->isVisible());
-  ExpectPointerNormal(scourOT);
 
   // A cancelled save dialog writes nothing and says nothing.
   services.messages.clear();
-  Click(scourOT->cmdExportData);
+  {
+    app::ScopedModalRunner runner(Tick({true, false, true}));
+    Click(scourOT->cmdExportData);
+  }
   EXPECT_TRUE(services.messages.empty()) << LastMessage();
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
 }
