@@ -1,6 +1,10 @@
 #include "platform/FileDialogs.h"
 
+#include <QFileInfo>
+#include <QString>
 #include <vector>
+
+#include "platform/Messages.h"
 
 namespace FileDialogs {
 namespace {
@@ -61,6 +65,17 @@ std::string QtFilterAt(const std::string& filter, int index) {
   const auto pairs = Pairs(filter);
   if (index < 1 || index > static_cast<int>(pairs.size())) return "";
   return pairs[index - 1];
+}
+
+std::string ReplaceQuestion(const std::string& written) {
+  return QFileInfo(QString::fromStdString(written)).fileName().toStdString() +
+         " already exists.\nDo you want to replace it?";
+}
+
+bool ConfirmReplace(const std::string& confirmed, const std::string& written) {
+  if (written == confirmed || !QFileInfo::exists(QString::fromStdString(written))) return true;
+  return Messages::MsgBox(ReplaceQuestion(written), MsgButtons::YesNo, kReplaceTitle, MsgIcon::Exclamation) ==
+         MsgResult::Yes;
 }
 
 std::string ShowOpen(const FileDialogRequest& request) { return Services::Current().OpenFileName(request); }

@@ -12,6 +12,15 @@ namespace FileDialogs {
 std::string ShowOpen(const FileDialogRequest& request);
 std::string ShowSave(const FileDialogRequest& request);
 
+// The dialog asks before replacing the file it returns, but the program may
+// write another name (the chosen one trimmed of stray blanks, ".pdf" added).
+// When `written` differs from `confirmed` and names an existing file, the
+// user is asked here, as the dialog would have: Yes/No, No the default, the
+// file named. True: the write may go on.
+bool ConfirmReplace(const std::string& confirmed, const std::string& written);
+std::string ReplaceQuestion(const std::string& written);
+inline constexpr const char* kReplaceTitle = "Confirm Save As";
+
 // The same filter in Qt's form: "Desc (*.ext);;All Files (*)" -- "*.*" becomes
 // "*" so that names without an extension show too. A malformed filter (odd
 // number of parts) drops its last, unpaired part.

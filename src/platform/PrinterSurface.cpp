@@ -136,7 +136,7 @@ void PrinterSurface::StartDocument() {
     const std::string chosen = FileDialogs::ShowSave(r);
     std::string file = chosen;
     if (!file.empty() && !EndsWithPdf(file)) file += ".pdf";
-    if (file.empty()) {
+    if (file.empty() || !FileDialogs::ConfirmReplace(chosen, file)) {
       state_ = State::Dropped;
       return;
     }

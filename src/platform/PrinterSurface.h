@@ -10,7 +10,8 @@
 // NewPage ends the page and starts the next with the position at 0, 0; EndDoc
 // ends the document and hands it to the printer (nothing when none was begun);
 // Abandon discards the document: the job is cancelled.
-// When the user cancels the PDF file name, the job is dropped and the drawing calls up to the next EndDoc or Abandon
+// When the user cancels the PDF file name (or will not have a file replaced),
+// the job is dropped and the drawing calls up to the next EndDoc or Abandon
 // draw nothing.
 //
 // A PDF is written into a new file beside the one chosen and takes its place

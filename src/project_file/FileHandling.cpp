@@ -585,8 +585,10 @@ void SaveProjectAs() {
   request.filter = "Zelo Bridge Backwater(*.qvx)|*.qvx|All Files(*.*)|*.*";
   request.filterIndex = 1;
   request.overwritePrompt = true;
-  const std::string name = rt::Trim(FileDialogs::ShowSave(request));
-  if (name.empty()) return;
+  const std::string chosen = FileDialogs::ShowSave(request);
+  // A name typed with stray blanks means the trimmed file.
+  const std::string name = rt::Trim(chosen);
+  if (name.empty() || !FileDialogs::ConfirmReplace(chosen, name)) return;
   SaveProject(name);
 }
 

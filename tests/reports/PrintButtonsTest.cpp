@@ -219,6 +219,40 @@ TEST_F(PrintButtons, APdfThatCannotBeWrittenWholeKeepsTheEarlierOne) {
   }
 }
 
+// The PDF name the user confirmed gets ".pdf" after another ending
+// ("notes.txt" is printed to "notes.txt.pdf"). The dialog never asked about
+// that file, so the print asks before replacing it; No prints nothing.
+TEST_F(PrintButtons, APdfNameTheDialogDidNotConfirmIsAskedAbout) {
+  frmXSectionData* w = frmXSectionData::Instance();
+  w->grdXSection->setTextMatrix(1, 1, "0");
+  w->grdXSection->setTextMatrix(1, 2, "100");
+  const QString notes = scratch.filePath("notes.txt");
+  const QString pdf = notes + ".pdf";
+  {
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 the earlier report");
+  }
+  for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    services.messages.clear();
+    services.answers = {answer};
+    services.fileNames.push_back(notes.toStdString());
+    w->cmdPrintTable->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "notes.txt.pdf already exists.\nDo you want to replace it?");
+    EXPECT_EQ(services.messages[0].title, "Confirm Save As");
+    EXPECT_EQ(services.messages[0].buttons, MsgButtons::YesNo);
+    if (answer == MsgResult::No) {
+      EXPECT_EQ(ReadAll(pdf), "%PDF-1.4 the earlier report");
+    } else {
+      EXPECT_EQ(PdfPages(pdf), 1);
+      EXPECT_TRUE(Contains(PdfText(pdf), "VALLEY CROSS-SECTION"));
+    }
+    EXPECT_FALSE(QFile::exists(notes));
+    EXPECT_FALSE(Printer().Printing());
+  }
+}
+
 TEST_F(PrintButtons, BridgeReportToAPdf) {
   frmBridgeXSection* w = frmBridgeXSection::Instance();
   w->grdBridgeXSection->setTextMatrix(1, 1, "0");

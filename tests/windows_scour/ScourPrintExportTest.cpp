@@ -319,4 +319,37 @@ TEST_F(ScourOutputTest, ExportFailureNamesTheFileAndKeepsTheEarlierOne) {
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
 }
 
+// A name typed with a stray blank means the trimmed file; when that file
+// exists, the dialog (which looked at the untrimmed name) never asked about
+// it, so the export asks before replacing it. No writes nothing.
+TEST_F(ScourOutputTest, ExportAsksBeforeReplacingAFileTheDialogDidNotNameTheSame) {
+  Compute(scour);
+  const QString victim = tmp.path() + "/victim.txt";
+  {
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kept\r\n");
+  }
+  app::ScopedModalRunner runner(Tick({true, false, false}));
+  for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    services.messages.clear();
+    services.answers = {answer};
+    services.fileNames.push_back(victim.toStdString() + " ");
+    Click(scour->cmdExportData);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "victim.txt already exists.\nDo you want to replace it?");
+    EXPECT_EQ(services.messages[0].title, "Confirm Save As");
+    EXPECT_EQ(services.messages[0].buttons, MsgButtons::YesNo);
+    if (answer == MsgResult::No) EXPECT_EQ(Bytes(victim), QByteArray("kept\r\n"));
+    else EXPECT_TRUE(Bytes(victim).startsWith("SCOUR")) << Bytes(victim).left(40).toStdString();
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"victim.txt"});
+  }
+  // A new name with a stray blank is simply the trimmed name: nothing to ask.
+  services.messages.clear();
+  services.fileNames.push_back((tmp.path() + "/fresh.txt  ").toStdString());
+  Click(scour->cmdExportData);
+  EXPECT_TRUE(services.messages.empty()) << LastMessage();
+  EXPECT_TRUE(QFile::exists(tmp.path() + "/fresh.txt"));
+}
+
 }  // namespace

@@ -766,8 +766,9 @@ void frmScour::ExportToFile(int ExportSelections) {
     request.overwritePrompt = true;
     request.fileName = DefaultExportName();
     // The name is taken as typed: no extension is added.
-    const std::string name = rt::Trim(FileDialogs::ShowSave(request));
-    if (name.empty()) return;
+    const std::string chosen = FileDialogs::ShowSave(request);
+    const std::string name = rt::Trim(chosen);
+    if (name.empty() || !FileDialogs::ConfirmReplace(chosen, name)) return;
     try {
       ExportTheResults(name, ExportSelections);
     } catch (const AtomicFile::WriteFailure& f) {
