@@ -48,9 +48,28 @@ void Renumber(FlexGrid& grid) {
   for (long i = 1; i < grid.Rows(); ++i) grid.setTextMatrix(i, 0, rt::FormatSignReserving(static_cast<double>(i)));
 }
 
-std::string RowsNotPastedMessage(long rows) {
+namespace {
+std::string RowsWereNotPasted(long rows) {
   return rt::FormatFixed(static_cast<double>(rows), 0, true) + (rows == 1 ? " row was" : " rows were") +
-         " not pasted: a grid holds at most " + rt::FormatFixed(kMaxGridRows, 0, true) + " rows.";
+         " not pasted: ";
+}
+}  // namespace
+
+std::string RowsNotPastedMessage(long rows) {
+  return RowsWereNotPasted(rows) + "a grid holds at most " + rt::FormatFixed(kMaxGridRows, 0, true) + " rows.";
+}
+
+std::string RowsNotPastedMessage(long rows, long gridRows) {
+  return RowsWereNotPasted(rows) + "this grid holds " + rt::FormatFixed(static_cast<double>(gridRows), 0, true) +
+         (gridRows == 1 ? " row." : " rows.");
+}
+
+void PasteIntoFixedGrid(FlexGrid& grid, const std::string& text, bool report) {
+  long r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+  grid.GetSelection(r1, c1, r2, c2);
+  grid.setClip(text);
+  const long lost = r1 + FlexGrid::ClipRowCount(text) - grid.Rows();
+  if (report && lost > 0) Messages::Show(RowsNotPastedMessage(lost, grid.Rows() - grid.FixedRows()));
 }
 
 void PasteIntoNumberedGrid(FlexGrid& grid, const std::string& text, bool report) {
@@ -89,7 +108,7 @@ void mnuEditPaste_Click() {
     if (gRenumberRows)
       PasteIntoNumberedGrid(grid, Clipboard::GetText());
     else
-      grid.setClip(Clipboard::GetText());
+      PasteIntoFixedGrid(grid, Clipboard::GetText());
   });
 }
 

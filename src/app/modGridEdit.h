@@ -42,5 +42,12 @@ void Renumber(FlexGrid& grid);
 // as the grid's clip text does.
 void PasteIntoNumberedGrid(FlexGrid& grid, const std::string& text, bool report = true);
 std::string RowsNotPastedMessage(long rows);
+// Paste into a grid that keeps its rows (the design-discharge lists, the stage
+// table): the text fills the selection as the grid's clip text does, and rows
+// that would land below the grid's last row are not written. When report is
+// set, one box then says how many in the numbered grids' manner, with this
+// grid's own size: "3 rows were not pasted: this grid holds 8 rows."
+void PasteIntoFixedGrid(FlexGrid& grid, const std::string& text, bool report = true);
+std::string RowsNotPastedMessage(long rows, long gridRows);
 
 }  // namespace modGridEdit

@@ -1,6 +1,6 @@
 // A block pasted from a spreadsheet into the point grids lands whole: the grid
 // grows to hold every pasted row, up to its bound, and the compute reads it all.
-// The design-discharge list keeps its nine rows.
+// The design-discharge list keeps its nine rows and says how many it could not take.
 #include <QScrollBar>
 
 #include "BackwaterFixture.h"
@@ -86,16 +86,43 @@ TEST_F(PasteGrowth, RowsPastTheBoundAreCountedInOneBox) {
   EXPECT_EQ(rt::Trim(b.TextMatrix(before, 0)), std::to_string(before));
 }
 
-TEST_F(PasteGrowth, TheDesignDischargeListKeepsItsNineRows) {
+// The list takes what fits below the first selected row and says how many
+// rows it could not take (once: the key-up repeat of the paste stays quiet).
+TEST_F(PasteGrowth, TheDesignDischargeListKeepsItsNineRowsAndCountsTheRest) {
   FlexGrid& g = *bw->grdDesignQs;
-  std::string text;
-  for (int i = 1; i <= 20; ++i) text += std::to_string(i) + "\t" + std::to_string(100 * i) + "\r\n";
-  services.clipboard = text;
-  g.Select(1, 0);
-  QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(g.Rows(), 9);
-  EXPECT_EQ(g.TextMatrix(8, 1), "800");
-  EXPECT_TRUE(services.messages.empty());
+  const auto rows = [](int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) text += std::to_string(i) + "\t" + std::to_string(100 * i) + "\r\n";
+    return text;
+  };
+  const struct Case {
+    long at;
+    int pasted;
+    const char* message;  // "": none
+  } cases[] = {
+      {1, 20, "12 rows were not pasted: this grid holds 8 rows."},
+      {7, 5, "3 rows were not pasted: this grid holds 8 rows."},
+      {8, 2, "1 row was not pasted: this grid holds 8 rows."},
+      {7, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    services.messages.clear();
+    g.ClearRange(1, 0, 8, 1);
+    services.clipboard = rows(c.pasted);
+    g.Select(c.at, 0);
+    QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(g.Rows(), 9);
+    EXPECT_EQ(g.TextMatrix(c.at, 1), "100");
+    EXPECT_EQ(g.TextMatrix(8, 1), std::to_string(100 * std::min<long>(c.pasted, 9 - c.at)));
+    if (*c.message) {
+      ASSERT_EQ(services.messages.size(), 1u);
+      EXPECT_EQ(services.messages[0].text, c.message);
+    } else {
+      EXPECT_TRUE(services.messages.empty()) << LastMessage();
+    }
+  }
+  services.messages.clear();
   // A block inside a point grid still takes only what fits in it.
   FlexGrid& v = *valley->grdXSection;
   services.clipboard = "1\t2\n3\t4\n5\t6";

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "ValleyFixture.h"
+#include "app/modGridEdit.h"
 #include "plots/profiles/UCValleyStageCalcPlot.h"
 #include "windows/input/InputGridEdit.h"
 #include "windows/valley/frmValleyStageCalcs.h"
@@ -107,6 +108,35 @@ TEST_F(StageCalcsTest, LayoutKeysAndReset) {
   EXPECT_EQ(G().Rows(), 11);
   EXPECT_EQ(Cell(3, 0), "");
   EXPECT_EQ(st->CalcType(), 2);
+}
+
+// The table keeps its ten rows: a paste takes what fits from the first
+// selected row down and says how many rows it could not take, from the Edit
+// menu (opened with the right button) and from Ctrl+V alike.
+TEST_F(StageCalcsTest, RowsPastedBelowTheLastRowAreCounted) {
+  const std::string six = "10\t100\r\n25\t200\r\n50\t300\r\n100\t400\r\n200\t500\r\n500\t600\r\n";
+  InputGridEdit::setContextMenuOpener([](FlexGrid* g, bool renumber, int, int) {
+    modGridEdit::setActiveGrid(g);
+    modGridEdit::setRenumberRows(renumber);
+  });
+  G().Select(7, 0);
+  QTest::mouseClick(G().viewport(), Qt::RightButton, {}, G().CellRect(7, 0).center());
+  InputGridEdit::setContextMenuOpener(nullptr);
+  ASSERT_EQ(modGridEdit::ActiveGrid(), &G());
+  services.clipboard = six;
+  modGridEdit::mnuEditPaste_Click();
+  EXPECT_EQ(G().Rows(), 11);
+  EXPECT_EQ(Row(7), (std::vector<std::string>{"10", "100", "", ""}));
+  EXPECT_EQ(Row(10), (std::vector<std::string>{"100", "400", "", ""}));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "2 rows were not pasted: this grid holds 10 rows.");
+
+  services.messages.clear();
+  Paste(9, 0, six);
+  EXPECT_EQ(G().Rows(), 11);
+  EXPECT_EQ(Row(10), (std::vector<std::string>{"25", "200", "", ""}));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "4 rows were not pasted: this grid holds 10 rows.");
 }
 
 TEST_F(StageCalcsTest, TheThreeCalculationTypes) {

@@ -55,7 +55,9 @@ void InputGridEdit::CopySelection(FlexGrid& grid) {
   Clipboard::SetText(grid.Clip());
 }
 
-void InputGridEdit::PasteIntoSelection(FlexGrid& grid) { grid.setClip(Clipboard::GetText()); }
+void InputGridEdit::PasteIntoSelection(FlexGrid& grid, bool report) {
+  modGridEdit::PasteIntoFixedGrid(grid, Clipboard::GetText(), report);
+}
 
 bool InputGridEdit::GrowsOnPaste() const { return options_.renumberRows && grid_->FixedCols() >= 1; }
 
@@ -63,7 +65,7 @@ void InputGridEdit::Paste(bool report) {
   if (GrowsOnPaste())
     modGridEdit::PasteIntoNumberedGrid(*grid_, Clipboard::GetText(), report);
   else
-    PasteIntoSelection(*grid_);
+    PasteIntoSelection(*grid_, report);
 }
 
 bool InputGridEdit::IsFilteredLetter(int keyAscii) {

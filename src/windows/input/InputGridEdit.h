@@ -71,7 +71,9 @@ class InputGridEdit : public QObject {
   // The behaviours one by one, for windows that call them from handlers of their own.
   static void DeleteSelection(FlexGrid& grid, DeleteMode mode);
   static void CopySelection(FlexGrid& grid);
-  static void PasteIntoSelection(FlexGrid& grid);
+  // The clipboard into the selection of a grid that keeps its rows; report: say
+  // in a box how many rows fell below its last row.
+  static void PasteIntoSelection(FlexGrid& grid, bool report = true);
   // Paste as this grid does it; report: say in a box how many rows the grid's
   // bound kept out (the key-up repeat of a paste stays quiet).
   void Paste(bool report);
