@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <cerrno>
@@ -30,7 +31,12 @@ void Open(QSaveFile& file, const std::string& path) {
   if (path.empty()) Fail(path, "no file name");
   // Never fall back to writing the target in place: that is what loses data.
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) Fail(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) {
+    // A file the user may not write is refused before any byte; Qt's words for
+    // it name the whole path again, which the box already shows.
+    const QFileInfo target(file.fileName());
+    Fail(path, target.exists() && !target.isWritable() ? QStringLiteral("Permission denied") : file.errorString());
+  }
 }
 
 void Check(QSaveFile& file, const std::string& path) {
