@@ -36,19 +36,21 @@ build-fuzz: deps
 run: build
 	./build/default/src/zbb
 
-# The tests, then a seeded run of a few seconds of every fuzz target.
+# The tests, then every fuzz target's fixed seeded run and its slow inputs.
 test: build build-asan build-fuzz
 	ctest --preset default
 	ctest --preset asan
 	ctest --preset fuzz
 
 # Every fuzz target for FUZZ_SECONDS, keeping what it learns in build/fuzz/fuzz/corpus;
-# a failing input is left in build/fuzz as crash-* or timeout-*.
+# a failing input is left in build/fuzz as crash-* or timeout-*. The time one
+# input may take is the target's TIMEOUT in fuzz/CMakeLists.txt.
 fuzz: build-fuzz
 	@for t in $$(cd build/fuzz/fuzz && ls fuzz_* | grep -v '\.'); do \
-	  echo "== $$t"; \
+	  echo "== $$t (timeout $$(cat build/fuzz/fuzz/$$t.timeout) s)"; \
 	  ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
-	    -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+	    -timeout=$$(cat build/fuzz/fuzz/$$t.timeout) -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/ \
 	    build/fuzz/fuzz/corpus/$$t $$( [ -d fuzz/seeds/$$t ] && echo fuzz/seeds/$$t ) > build/fuzz/$$t.log 2>&1; \
 	  rc=$$?; grep -E "^(stat::number_of_executed_units|Done )" build/fuzz/$$t.log; \
 	  if [ $$rc != 0 ]; then tail -40 build/fuzz/$$t.log; exit 1; fi; \

@@ -3,8 +3,9 @@
 // format's limits, and the bytes written from them stage to the same bytes again.
 // A longer run of a million and a half inputs (about 20 minutes from the seeds,
 // which stay small so that mutations stay quick):
-//   make build-fuzz && build/fuzz/fuzz/fuzz_stage_project -runs=1500000 -timeout=2 \
-//     -rss_limit_mb=2048 build/fuzz/fuzz/corpus/fuzz_stage_project fuzz/seeds/fuzz_stage_project
+//   make build-fuzz && build/fuzz/fuzz/fuzz_stage_project -runs=1500000 \
+//     -timeout=$(cat build/fuzz/fuzz/fuzz_stage_project.timeout) -rss_limit_mb=2048 \
+//     build/fuzz/fuzz/corpus/fuzz_stage_project fuzz/seeds/fuzz_stage_project
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>

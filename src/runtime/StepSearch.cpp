@@ -7,6 +7,9 @@
 #include "runtime/RuntimeFailure.h"
 
 namespace rt {
+namespace {
+StepRecorder* gRecorder = nullptr;
+}  // namespace
 
 void CheckStepMoves(std::string_view search, std::string_view name, double value, double step) {
   if (!std::isfinite(value)) Fail(kOverflow);
@@ -35,10 +38,24 @@ void CheckStepSearch(std::string_view search, std::string_view fromName, double 
   }
 }
 
+StepCounter::~StepCounter() {
+  if (gRecorder) gRecorder->searches.push_back({search_, steps_});
+}
+
 void StepCounter::Step() {
-  if (++steps_ > kMaxSearchSteps)
+  if (steps_ == kMaxSearchSteps)
     throw RuntimeFailure(kOverflow, search_ + " took more than " +
                                         FormatFixed(static_cast<double>(kMaxSearchSteps), 0, true) + " steps.");
+  ++steps_;
+}
+
+StepRecorder::StepRecorder() : previous_(gRecorder) { gRecorder = this; }
+StepRecorder::~StepRecorder() { gRecorder = previous_; }
+
+long StepRecorder::MostSteps() const {
+  long most = 0;
+  for (const auto& s : searches) most = std::max(most, s.steps);
+  return most;
 }
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 // StepCounter ends it with the same failure should it ever pass the bound.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -28,12 +29,41 @@ void CheckStepMoves(std::string_view search, std::string_view name, double value
 class StepCounter {
  public:
   explicit StepCounter(std::string search) : search_(std::move(search)) {}
-  // Counts one step; raises Overflow (6) beyond kMaxSearchSteps.
+  // Tells the installed StepRecorder, if any, how many steps the search took.
+  ~StepCounter();
+  StepCounter(const StepCounter&) = delete;
+  StepCounter& operator=(const StepCounter&) = delete;
+  // Counts one step; raises Overflow (6) instead of taking step
+  // kMaxSearchSteps + 1, so a search never counts more than the bound.
   void Step();
 
  private:
   std::string search_;
   long steps_ = 0;
+};
+
+// Keeps, while it lives, every search that ends (normally or by a failure)
+// with the steps it took, so that a test can hold a search to its bound by
+// counting steps rather than by timing it. Recorders nest: the innermost one
+// records, and the previous one is put back when it goes. Without a recorder a
+// search pays one test of a pointer when it ends.
+class StepRecorder {
+ public:
+  struct Search {
+    std::string name;
+    long steps;
+  };
+  StepRecorder();
+  ~StepRecorder();
+  StepRecorder(const StepRecorder&) = delete;
+  StepRecorder& operator=(const StepRecorder&) = delete;
+
+  std::vector<Search> searches;
+  // The steps of the longest recorded search, 0 when none was recorded.
+  long MostSteps() const;
+
+ private:
+  StepRecorder* previous_;
 };
 
 }  // namespace rt

@@ -1,10 +1,11 @@
 // Inputs far outside any real crossing (a station typed 120000000 for 120,
-// sections shifted or scaled to the ends of the doubles): every command ends
-// within a second, either with finite results or with Overflow (6) whose
-// description names the value that makes it so.
+// sections shifted or scaled to the ends of the doubles): every command ends,
+// either with finite results or with Overflow (6) whose description names the
+// value that makes it so, and none of its stepping searches takes a step more
+// than its section asks for; a search too long for the step bound is refused
+// before its first step.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "model/modPiers.h"
 #include "runtime/Notifier.h"
 #include "runtime/RuntimeFailure.h"
+#include "runtime/StepSearch.h"
 #include "runtime/TextGrid.h"
 
 namespace {
@@ -141,6 +143,7 @@ struct Reproducer {
   const char* name;
   std::function<void()> run;
   const char* failure;  // a part of the Overflow description, "" for any Overflow, nullptr for success
+  long mostSteps;       // the steps of the command's longest stepping search, 0 when it takes none
 };
 
 class ExtremeInput : public ::testing::Test {
@@ -156,18 +159,19 @@ class ExtremeInput : public ::testing::Test {
   rt::ScopedNotifier scope{messages};
 };
 
-TEST_F(ExtremeInput, EveryReproducerEndsWithinASecond) {
+TEST_F(ExtremeInput, EveryReproducerEndsWithinItsSteps) {
   const Reproducer cases[] = {
-      {"scour, valley station 120000000 for 120", [] { RunScour("120000000"); }, "the last valley station 120000000"},
-      {"scour, valley station 1.2e6", [] { RunScour("1.2e6"); }, "would take more than 1,000,000 steps of 1 ft"},
-      {"scour, a valley of real size", [] { RunScour("400"); }, nullptr},
-      {"scour, wet stretch beyond -3.4e38 ft", [] { RunScour("400", -4e38); }, ""},
+      {"scour, valley station 120000000 for 120", [] { RunScour("120000000"); }, "the last valley station 120000000",
+       12},
+      {"scour, valley station 1.2e6", [] { RunScour("1.2e6"); }, "would take more than 1,000,000 steps of 1 ft", 14},
+      {"scour, a valley of real size", [] { RunScour("400"); }, nullptr, 48},
+      {"scour, wet stretch beyond -3.4e38 ft", [] { RunScour("400", -4e38); }, "", 0},
       {"automatic floodway near station 3e15",
-       [] { RunFloodway(Valley(kCompound, 100, 140, 3e15), 0); }, "can not step 0.1 ft"},
+       [] { RunFloodway(Valley(kCompound, 100, 140, 3e15), 0); }, "can not step 0.1 ft", 0},
       {"automatic floodway near station 1e9, still exact to a tenth",
-       [] { RunFloodway(Valley(kCompound, 100, 140, 1e9), 0); }, nullptr},
+       [] { RunFloodway(Valley(kCompound, 100, 140, 1e9), 0); }, nullptr, 97},
       {"manual floodway at elevation 1e14",
-       [] { RunFloodway(Valley(kCompound, 100, 140, 0, 1e14), 1, "50", "200"); }, "can not step 0.001 ft"},
+       [] { RunFloodway(Valley(kCompound, 100, 140, 0, 1e14), 1, "50", "200"); }, "can not step 0.001 ft", 0},
       {"road profile (0, 0)-(2e9, 300000) through FindQWeirGivenWS",
        [] {
          cRoadGradeProfile p;
@@ -180,18 +184,18 @@ TEST_F(ExtremeInput, EveryReproducerEndsWithinASecond) {
          double q = 0;
          p.FindQWeirGivenWS(200000, 100000, q);
        },
-       "would take more than 1,000,000 steps of 1 ft"},
+       "would take more than 1,000,000 steps of 1 ft", 0},
       {"discharge split of a 1e60 ft section",
-       [] { SplitAt(*Valley(kCompound, 100, 140, 0, 0, 1e60, 1e60), 10e60, 50e60, 137e60); }, nullptr},
+       [] { SplitAt(*Valley(kCompound, 100, 140, 0, 0, 1e60, 1e60), 10e60, 50e60, 137e60); }, nullptr, 0},
       {"discharge split of a section 1e-100 ft wide",
-       [] { SplitAt(*Valley(kCompound, 100, 140, 0, 0, 1e-100), 10, 50e-100, 137e-100); }, nullptr},
+       [] { SplitAt(*Valley(kCompound, 100, 140, 0, 0, 1e-100), 10, 50e-100, 137e-100); }, nullptr, 0},
       {"GetQGivenWS(1.0057e308)",
        [] {
          double q = 0, area = 0, alpha = 0;
          std::array<double, 3> dist{}, wet{};
          Valley(kCompound, 100, 140)->GetQGivenWS(1.0057e308, 100, 140, q, area, dist, alpha, wet);
        },
-       ""},
+       "", 0},
       {"bridge section at 1e104 ft",
        [] {
          const double s = 1e104;
@@ -202,11 +206,11 @@ TEST_F(ExtremeInput, EveryReproducerEndsWithinASecond) {
          EXPECT_NEAR(b->ElevFromStation(150 * s) / (100 * s), 1.0, 1e-12);
          EXPECT_NEAR(b->ElevFromStation(100 * s) / (107.2 * s), 1.0, 1e-12);
        },
-       nullptr},
+       nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto start = std::chrono::steady_clock::now();
+    rt::StepRecorder steps;
     try {
       c.run();
       EXPECT_EQ(c.failure, nullptr) << "ran to the end";
@@ -215,7 +219,7 @@ TEST_F(ExtremeInput, EveryReproducerEndsWithinASecond) {
       EXPECT_EQ(f.number, rt::kOverflow) << f.description;
       EXPECT_NE(f.description.find(c.failure), std::string::npos) << f.description;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(steps.MostSteps(), c.mostSteps);
   }
 }
 

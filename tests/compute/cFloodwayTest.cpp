@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "runtime/Notifier.h"
 #include "runtime/NumText.h"
 #include "runtime/RuntimeFailure.h"
+#include "runtime/StepSearch.h"
 
 namespace {
 
@@ -283,11 +283,16 @@ TEST(Floodway, UnreachableShareStopsAtTheSectionEnd) {
   for (bool mirrored : {false, true}) {
     SCOPED_TRACE(mirrored ? "right overbank" : "left overbank");
     auto xs = TerraceValley(mirrored);
-    const auto start = std::chrono::steady_clock::now();
+    rt::StepRecorder steps;
     cFloodway fw = Computed(*xs, {1000}, {"0.5", 0, "", ""});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
     ExpectRowSums(fw, 1, *xs);
+    // The search that finds no station steps across the 100 ft of its
+    // overbank a foot at a time, takes the section's end once more and stops
+    // (the other overbank has no share to search for).
+    ASSERT_EQ(steps.searches.size(), 1u);
+    EXPECT_EQ(steps.searches[0].name, mirrored ? "The floodway search of the right overbank"
+                                               : "The floodway search of the left overbank");
+    EXPECT_EQ(steps.searches[0].steps, 101);
 
     const double h = fw.FW_ValleyStageP1(1);
     const auto outer = Split(*xs, h, xs->LOBStation(), xs->ROBStation());
@@ -436,10 +441,14 @@ TEST(Floodway, ManualClimbStopsAtTheWallTop) {
   auto xs = testvalley::Compound();
   rt::RecordingNotifier rec;
   rt::ScopedNotifier scope(rec);
-  const auto start = std::chrono::steady_clock::now();
+  rt::StepRecorder steps;
   cFloodway fw = Computed(*xs, {1e30, 2000}, {"1", 1, "50", "200"});
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
   EXPECT_EQ(rec.messages.size(), 1u);
+  // The climb from the bed (the natural stage it could not find) takes a
+  // foot at a time up to the walls' top, 1012 ft, and no further.
+  ASSERT_EQ(steps.searches.size(), 2u);
+  EXPECT_EQ(steps.searches[0].name, "The floodway stage search");
+  EXPECT_EQ(steps.searches[0].steps, 1012);
   const double top = xs->GetPointY(0);
   EXPECT_EQ(top, 1012);
   EXPECT_TRUE(fw.FW_StageSearchReachedTop(1));

@@ -10,13 +10,14 @@
 
 #include "app/ShellFixture.h"
 #include "platform/FlexGrid.h"
+#include "support/Waits.h"
 
 class DisplayTest : public ShellTest {
  protected:
   DisplayTest() { services.workArea = QtServices().WorkArea(); }
   void SetUp() override {
     ShellTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWindowSystemWaitMs));
   }
 
   // The screen's area for windows, in pixels.

@@ -40,7 +40,7 @@ class FocusTest : public DisplayTest {
   void ChooseMenu(QMenu* menu, QAction* item) {
     QMenuBar* bar = main->menuBar();
     ClickOn(bar, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, kWindowSystemWaitMs));
     ClickOn(menu, menu->actionGeometry(item).center());
   }
 };
@@ -189,7 +189,7 @@ TEST_F(FocusTest, TypingAfterChoosingAWindowGoesIntoItsFirstDataControl) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window->Caption().toStdString());
     ChooseMenu(c.menu, c.item);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.window->IsShown(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.window->IsShown(); }, kWindowSystemWaitMs));
     Type("5");
     EXPECT_EQ(c.typed(), "5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -200,7 +200,7 @@ TEST_F(FocusTest, TypingAfterChoosingAWindowGoesIntoItsFirstDataControl) {
   valley->SubWindow()->close();  // its close box hides it
   ASSERT_FALSE(valley->IsShown());
   ChooseMenu(main->mnuBridgeRiverValleyDropDown, main->mnuSurveyCrossSection);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return valley->IsShown(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return valley->IsShown(); }, kWindowSystemWaitMs));
   Type("2");
   EXPECT_EQ(valley->txtValleyOverBanks[1]->text(), "82");
   EXPECT_FALSE(valley->grdXSection->IsEditing());

@@ -23,8 +23,8 @@ std::string Text(const QRect& r) {
 
 // The frame the window manager drew, once it has framed the window.
 QRect SettledFrame(QWidget* w) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-  EXPECT_TRUE(QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWindowSystemWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, kWindowSystemWaitMs));
   // The window is placed again for the frame it got: wait until the window
   // manager has done so and the frame stays where it is.
   QRect last = w->frameGeometry();
@@ -36,7 +36,7 @@ QRect SettledFrame(QWidget* w) {
         last = now;
         return steady >= 10;
       },
-      5000));
+      kWindowSystemWaitMs));
   return last;
 }
 
@@ -107,10 +107,10 @@ TEST_F(FramesTest, AChildWindowWiderThanTheClientAreaScrollsIntoReach) {
   QWidget* client = main->mdiArea()->viewport();
   const int width = sub->width();
   main->resize(width / 2, main->height());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return client->width() <= width / 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->width() <= width / 2; }, kWindowSystemWaitMs));
   EXPECT_EQ(sub->width(), width);
   QScrollBar* bar = main->mdiArea()->horizontalScrollBar();
-  ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 2000)) << "the client area shows a scroll bar";
+  ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, kWindowSystemWaitMs)) << "the client area shows a scroll bar";
   bar->setValue(bar->maximum());
   QApplication::processEvents();
   EXPECT_TRUE(client->rect().contains(sub->geometry().topRight()))

@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(FlexGrid, SelectionIsOrderedWhateverTheDirection) {
 
   // The same by dragging the mouse from bottom-right to top-left.
   p.g.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g, kWindowSystemWaitMs));
   const QPoint from = p.g.CellRect(5, 3).center();
   const QPoint to = p.g.CellRect(1, 1).center();
   QTest::mousePress(p.g.viewport(), Qt::LeftButton, {}, from);
@@ -94,7 +95,7 @@ TEST(FlexGrid, SelectionIsOrderedWhateverTheDirection) {
 TEST(FlexGrid, ColumnsWidenByDraggingAHeadingEdgeOnlyWhereAllowed) {
   PointGrid p;
   p.g.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g, kWindowSystemWaitMs));
   auto drag = [&](long row, long col, int dx) {
     const QRect cell = p.g.CellRect(row, col);
     const QPoint from(cell.right() + 1, cell.center().y()), to = from + QPoint(dx, 0);
@@ -488,7 +489,7 @@ TEST(FlexGrid, AutoSizeWorksInTwips) {
 TEST(FlexGrid, RowNumbersAndHeadingsSelectWholeRowsAndColumns) {
   PointGrid p(8, 4);
   p.g.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.g, kWindowSystemWaitMs));
   long r1, c1, r2, c2;
   QTest::mouseClick(p.g.viewport(), Qt::LeftButton, {}, p.g.CellRect(5, 0).center());
   QTest::mouseClick(p.g.viewport(), Qt::LeftButton, Qt::ShiftModifier, p.g.CellRect(3, 0).center());

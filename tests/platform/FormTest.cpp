@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(Form, AChildWindowFirstShownFitsTheClientAreaAsItIsThen) {
   QMdiSubWindow* sub = m.form->SubWindow();
   m.form->SizeToMdiClient();
   m.area.resize(900, 600);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return client->height() <= 600; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->height() <= 600; }, kWindowSystemWaitMs));
   m.form->Display();
   EXPECT_TRUE(client->rect().contains(sub->geometry()));
   EXPECT_NEAR(m.form->Height(), Twips::FromPixelsY(client->height()) - 200, 15);
@@ -81,7 +82,7 @@ TEST(Form, AChildWindowFirstShownFitsTheClientAreaAsItIsThen) {
   EXPECT_EQ(sub->size(), QSize(600, 400));
 
   m.area.resize(400, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return client->height() <= 300; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->height() <= 300; }, kWindowSystemWaitMs));
   EXPECT_LE(sub->minimumWidth(), client->width());
   EXPECT_LE(sub->minimumHeight(), client->height());
 }
@@ -196,7 +197,7 @@ TEST(Form, TopLevelWindowKeepsItsOuterSizeOnceTheFrameIsKnown) {
   EXPECT_EQ(FrameGeometryOf(&f), outer);
   EXPECT_EQ(f.size(), outer.marginsRemoved(EstimatedFrameMargins(&f)).size()) << "before showing: the estimate";
   f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, kWindowSystemWaitMs));
   EXPECT_EQ(f.frameGeometry(), outer) << "the frame the platform reports";
   EXPECT_EQ(f.size(), outer.marginsRemoved(f.windowHandle()->frameMargins()).size());
   EXPECT_NEAR(f.Width(), 23800, 15);
@@ -223,7 +224,7 @@ TEST(Form, APlainChangeWhileHiddenOutlastsTheFrameGivenBefore) {
     c.change(w);
     const QRect asked = c.asked(w);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kWindowSystemWaitMs));
     EXPECT_EQ(c.asked(w), asked);
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runtime/RuntimeFailure.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(PictureBox, KeepsItsDrawingAcrossHideShowAndResize) {
   PictureBox box;
   box.resize(200, 100);
   box.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWindowSystemWaitMs));
   box.setDrawWidth(3);
   box.Line(0, 50 * 15, 100 * 15, 50 * 15);  // a horizontal line at pixel row 50
   box.hide();

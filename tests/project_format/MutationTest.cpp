@@ -1,7 +1,5 @@
-// Staging under a few seconds of seeded mutations of whole project files: no
-// crash, no hang, and the staging property for every mutant.
-#include <chrono>
-#include <cstdio>
+// Staging under seeded mutations of whole project files: no crash, no hang,
+// and the staging property for every mutant.
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
@@ -56,9 +54,9 @@ TEST(StageProjectMutations, EveryMutantStagesSoundly) {
                                 "\"VERSION\",\"1.00\"", "\"END_OF_FILE\"", "1E999", "\xE9", "\x81", "x"};
   std::mt19937 random(20261214);
   auto pick = [&](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(random() % n); };
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  long mutants = 0;
-  while (std::chrono::steady_clock::now() < until) {
+  // The same mutants on every machine: a fixed number from the fixed seed.
+  constexpr long kMutants = 200;
+  for (long mutant = 0; mutant < kMutants; ++mutant) {
     std::string m = seeds[pick(seeds.size())];
     const int edits = 1 + static_cast<int>(pick(8));
     for (int e = 0; e < edits; ++e) {
@@ -78,11 +76,8 @@ TEST(StageProjectMutations, EveryMutantStagesSoundly) {
       }
     }
     const std::string problem = staging_property::Check(m);
-    ASSERT_EQ(problem, "") << "mutant " << mutants << ":\n" << m;
-    ++mutants;
+    ASSERT_EQ(problem, "") << "mutant " << mutant << ":\n" << m;
   }
-  std::printf("%ld mutants\n", mutants);
-  EXPECT_GT(mutants, 20);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "BackwaterFixture.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class GridKeys : public BackwaterTest {
   void SetUp() override {
     BackwaterTest::SetUp();
     area->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(area));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(area, kWindowSystemWaitMs));
   }
 
   // Brings the grid's window to the front and gives the grid the focus, with

@@ -3,12 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <chrono>
 
 #include "ValleyFixture.h"
 #include "compute/cFloodway.h"
 #include "plots/input/UCFloodwayPlot.h"
 #include "runtime/RuntimeFailure.h"
+#include "runtime/StepSearch.h"
 #include "windows/backwater/frmBackWater.h"
 #include "windows/backwater/frmCopyDesignQs.h"
 #include "windows/valley/frmFloodWay.h"
@@ -238,11 +238,13 @@ TEST_F(FloodwayTest, ASearchThatReachesTheEndIsMarked) {
   TypeTerraceValley();
   DesignQs({{"100", "1000"}, {"500", "1200"}});
   TypeBox(fw->txtAllowableRise, "0.5");
-  const auto start = std::chrono::steady_clock::now();
+  rt::StepRecorder steps;
   Click(fw->cmdComputeFloodway);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(services.messages.empty()) << LastMessage();
-  EXPECT_LT(seconds, 5);
+  // The first row's left search steps across the 100-ft overbank and stops at its end.
+  ASSERT_FALSE(steps.searches.empty());
+  EXPECT_EQ(steps.searches[0].name, "The floodway search of the left overbank");
+  EXPECT_EQ(steps.searches[0].steps, 101);
   EXPECT_EQ(Cell(20, 1), "0.0 (end)");
   EXPECT_EQ(Cell(22, 1).find("(end)"), std::string::npos);
   EXPECT_EQ(Cell(20, 2).find("(end)"), std::string::npos);
