@@ -67,15 +67,12 @@ std::string QtFilterAt(const std::string& filter, int index) {
   return pairs[index - 1];
 }
 
-std::string ReplaceQuestion(const std::string& written) {
-  return QFileInfo(QString::fromStdString(written)).fileName().toStdString() +
-         " already exists.\nDo you want to replace it?";
-}
-
 bool ConfirmReplace(const std::string& confirmed, const std::string& written) {
-  if (written == confirmed || !QFileInfo::exists(QString::fromStdString(written))) return true;
-  return Messages::MsgBox(ReplaceQuestion(written), MsgButtons::YesNo, kReplaceTitle, MsgIcon::Exclamation) ==
-         MsgResult::Yes;
+  const QFileInfo file(QString::fromStdString(written));
+  if (written == confirmed || !file.exists()) return true;
+  // In the words of the dialog's own question.
+  return Messages::MsgBox(file.fileName().toStdString() + " already exists.\nDo you want to replace it?",
+                          MsgButtons::YesNo, "Confirm Save As", MsgIcon::Exclamation) == MsgResult::Yes;
 }
 
 std::string ShowOpen(const FileDialogRequest& request) { return Services::Current().OpenFileName(request); }

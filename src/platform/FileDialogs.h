@@ -18,8 +18,6 @@ std::string ShowSave(const FileDialogRequest& request);
 // user is asked here, as the dialog would have: Yes/No, No the default, the
 // file named. True: the write may go on.
 bool ConfirmReplace(const std::string& confirmed, const std::string& written);
-std::string ReplaceQuestion(const std::string& written);
-inline constexpr const char* kReplaceTitle = "Confirm Save As";
 
 // The same filter in Qt's form: "Desc (*.ext);;All Files (*)" -- "*.*" becomes
 // "*" so that names without an extension show too. A malformed filter (odd

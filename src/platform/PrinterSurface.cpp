@@ -21,6 +21,10 @@ constexpr double kLetterWidth = 12240;   // 8.5 inch
 constexpr double kLetterHeight = 15840;  // 11 inch
 
 [[noreturn]] void PrinterError() { throw rt::RuntimeFailure(482, "Printer error"); }
+// A PDF's failure names the file that was not written and why.
+[[noreturn]] void PrinterError(const std::string& file, const std::string& reason) {
+  throw rt::RuntimeFailure(482, "Printer error: " + file + " (" + reason + ")");
+}
 
 // Qt's PDF writer takes two 10 MB buffers for every page it compresses and
 // frees them at once. By default the C library gives blocks that large back to
@@ -115,7 +119,7 @@ double PrinterSurface::PenWidth() const { return DrawWidth() * 1440.0 / 300.0; }
 void PrinterSurface::FailPdf(const std::string& reason) {
   const std::string file = outputFile_;
   Abandon();
-  throw rt::RuntimeFailure(482, "Printer error: " + file + " (" + reason + ")");
+  PrinterError(file, reason);
 }
 
 QPagedPaintDevice* PrinterSurface::Device() const {
@@ -144,14 +148,13 @@ void PrinterSurface::StartDocument() {
     try {
       AtomicFile::Open(*out, file);
     } catch (const AtomicFile::WriteFailure& f) {
-      throw rt::RuntimeFailure(482, "Printer error: " + file + " (" + f.reason + ")");
+      PrinterError(file, f.reason);
     }
     auto pdf = std::make_unique<QPdfWriter>(out.get());
     SetUpLayout(*pdf, orientation_);
     pdf->setTitle(QString::fromStdString(docName_));
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(pdf.get()))
-      throw rt::RuntimeFailure(482, "Printer error: " + file + " (the PDF could not be started)");
+    if (!painter->begin(pdf.get())) PrinterError(file, "the PDF could not be started");
     pdfFile_ = std::move(out);
     pdf_ = std::move(pdf);
     painter_ = std::move(painter);

@@ -83,6 +83,9 @@ class PrinterSurface : public PainterSurface {
   enum class State { Idle, Printing, Dropped };
   void StartDocument();
   void Reset();
+  // Abandons the PDF job and raises its printer error with the reason.
+  [[noreturn]] void FailPdf(const std::string& reason);
+  QPagedPaintDevice* Device() const;
   std::string deviceName_;
   std::string docName_ = kDefaultDocName;
   int orientation_ = kPortrait;
@@ -90,8 +93,6 @@ class PrinterSurface : public PainterSurface {
   State state_ = State::Idle;
   int page_ = 0;
   std::string outputFile_;
-  [[noreturn]] void FailPdf(const std::string& reason);
-  QPagedPaintDevice* Device() const;
   std::unique_ptr<QPrinter> printer_;   // the job's system printer
   std::unique_ptr<QSaveFile> pdfFile_;  // a PDF job's new file
   std::unique_ptr<QPdfWriter> pdf_;     // a PDF job's writer into it

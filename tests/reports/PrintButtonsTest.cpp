@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <optional>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,12 @@ class PrintButtons : public ::testing::Test {
     if (keep.isEmpty()) files.push_back(pdf);
     return pdf;
   }
+  // A report the user printed before, where the next one is to go.
+  static bool WriteEarlierReport(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(kEarlierReport) == qint64(std::strlen(kEarlierReport));
+  }
+  static constexpr const char* kEarlierReport = "%PDF-1.4 the earlier report";
   static std::string ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<missing>";
@@ -131,11 +138,7 @@ TEST_F(PrintButtons, AFailurePartWayLeavesNoFileAndTheNextReportIsClean) {
   modReportTable::RedirectForTests(&failing);
   const QString broken = NextPdf("valley_broken");
   // The user said Yes to replacing an earlier report: it must outlive the failure.
-  {
-    QFile earlier(broken);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("%PDF-1.4 the earlier report");
-  }
+  ASSERT_TRUE(WriteEarlierReport(broken));
   w->cmdPrintTable->click();
   EXPECT_EQ(ReadAll(broken), "%PDF-1.4 the earlier report");
   EXPECT_EQ(QDir(QFileInfo(broken).path()).entryList(QDir::Files | QDir::Hidden),
@@ -183,11 +186,7 @@ TEST_F(PrintButtons, APdfThatCannotBeWrittenWholeKeepsTheEarlierOne) {
 
   QTemporaryDir folder;
   const QString report = folder.filePath("report.pdf");
-  {
-    QFile earlier(report);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("%PDF-1.4 the earlier report");
-  }
+  ASSERT_TRUE(WriteEarlierReport(report));
   struct Case {
     const char* name;
     QString target;
@@ -228,11 +227,7 @@ TEST_F(PrintButtons, APdfNameTheDialogDidNotConfirmIsAskedAbout) {
   w->grdXSection->setTextMatrix(1, 2, "100");
   const QString notes = scratch.filePath("notes.txt");
   const QString pdf = notes + ".pdf";
-  {
-    QFile earlier(pdf);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("%PDF-1.4 the earlier report");
-  }
+  ASSERT_TRUE(WriteEarlierReport(pdf));
   for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
     services.messages.clear();
     services.answers = {answer};
